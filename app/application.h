@@ -1,0 +1,5 @@
+#pragma once
+
+// What the whole application shares: its name, which titles the message boxes, and the font
+// every control uses. Call once, after the QApplication exists and before Form1 is built.
+void setUpApplication();

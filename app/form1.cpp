@@ -1,0 +1,101 @@
+#include "form1.h"
+
+#include "picture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+const QString Form1::helpText
+    = u"This label will tell you where you are, who or what you find, "
+      u"and what you pick up. Monsters or items appear at the left. On "
+      u"the bottom, after choosing a choice press go. Go is also start."_s;
+
+namespace {
+
+// The layout is drawn in twips, 1/1440 inch: 15 of them make a pixel at 96 dpi. Qt's logical
+// pixels then scale the whole layout to the screen's device pixel ratio.
+QRect twips(int left, int top, int width, int height)
+{
+    constexpr int perPixel = 15;
+    return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
+}
+
+template<class Control> Control *place(Control *control, const QString &name, const QRect &box)
+{
+    control->setObjectName(name);
+    control->setGeometry(box);
+    return control;
+}
+
+QLabel *label(QWidget *client, const QString &name, const QRect &box, const QString &caption)
+{
+    auto *label = place(new QLabel(caption, client), name, box);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(2); // keeps the text off the black squares beside it
+    label->setWordWrap(true); // and whatever does not fit the box is cut off
+    return label;
+}
+
+Picture *picture(QWidget *client, const QString &name, const QRect &box, bool shown = true)
+{
+    auto *picture = place(new Picture(QImage(), client), name, box);
+    picture->setVisible(shown);
+    return picture;
+}
+
+Picture *item(QWidget *client, const QString &name, const QRect &box)
+{
+    return picture(client, name, box, false);
+}
+
+} // namespace
+
+Form1::Form1(ClickHandler command1Click)
+    : command1Click(std::move(command1Click))
+{
+    setWindowTitle(u"Murkden"_s);
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    setFixedSize(twips(0, 0, 5490, 4395).size());
+
+    // Built in stacking order, each control above the ones before it; the keyboard order follows
+    // it as well, and of these controls only Text1 and Command1 take the focus.
+    Image1 = picture(client, u"Image1"_s, twips(0, 0, 1440, 1440));
+    Label1 = label(client, u"Label1"_s, twips(1440, 0, 2055, 1455), helpText);
+    Image2 = picture(client, u"Image2"_s, twips(3480, 0, 1455, 1455));
+    Image3 = item(client, u"Image3"_s, twips(3480, 0, 495, 495));
+    Image4 = item(client, u"Image4"_s, twips(3480, 480, 495, 495));
+    Image5 = item(client, u"Image5"_s, twips(3480, 960, 495, 495));
+    Image6 = item(client, u"Image6"_s, twips(3960, 0, 495, 495));
+    Image7 = item(client, u"Image7"_s, twips(3960, 480, 495, 495));
+    Image8 = item(client, u"Image8"_s, twips(3960, 960, 495, 495));
+    Image9 = item(client, u"Image9"_s, twips(4440, 0, 495, 495));
+    Image10 = item(client, u"Image10"_s, twips(4440, 480, 495, 495));
+    Image11 = item(client, u"Image11"_s, twips(4440, 960, 480, 480));
+    Label2 = label(client, u"Label2"_s, twips(0, 1440, 1935, 495), u"____ or ____?"_s);
+    Text1 = place(new QLineEdit(client), u"Text1"_s, twips(1920, 1440, 1815, 525));
+    Command1 = place(new QPushButton(u"Go"_s, client), u"Command1"_s, twips(3720, 1440, 1215, 495));
+    Label3 = label(client, u"Label3"_s, twips(0, 1920, 4935, 255), u"1"_s);
+
+    // Go is pressed by clicking it or, with the focus on it, by Space; never by Enter in Text1.
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (this->command1Click)
+            this->command1Click(*this);
+    });
+    Text1->setFocus();
+}
+
+void Form1::message(const QString &text)
+{
+    QMessageBox box(
+        QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Picture;
+
+// The game's one window. Its controls are the game's whole state: the scene number is Label3's
+// caption and the inventory is which item pictures are shown. The scene script reads and writes
+// them through Qt's own operations on the controls (a label's text, Text1's text, a picture's
+// visibility) and through message(); it keeps nothing of its own.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Runs once for every click of Command1, the Go button.
+    using ClickHandler = std::function<void(Form1 &)>;
+
+    explicit Form1(ClickHandler command1Click = {});
+
+    // Label1's caption at start-up, written back after running away.
+    static const QString helpText;
+
+    // Shows text in a modal box over the window with one OK button, titled with the application's
+    // name, and returns once the player has dismissed it, however that was done.
+    void message(const QString &text);
+
+    Picture *Image1; // dark square at the top left
+    QLabel *Label1; // where the player is
+    Picture *Image2; // black backdrop of the inventory grid
+    // The inventory, three columns of three: an item is held exactly when its picture is shown.
+    Picture *Image3; // axe
+    Picture *Image4; // knife
+    Picture *Image5; // sword
+    Picture *Image6; // torch
+    Picture *Image7; // orange pouch
+    Picture *Image8; // helmet
+    Picture *Image9; // bronze coins
+    Picture *Image10; // silver coins
+    Picture *Image11; // gold coins
+    QLabel *Label2; // the choices
+    QLineEdit *Text1; // the player's command
+    QPushButton *Command1; // Go
+    QLabel *Label3; // the scene number
+
+private:
+    ClickHandler command1Click;
+};

@@ -1,0 +1,61 @@
+#include "messageboxes.h"
+
+#include "form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+MessageBoxes::MessageBoxes(Dismiss how)
+    : how(how)
+{
+    timer.setInterval(5);
+    connect(&timer, &QTimer::timeout, this, &MessageBoxes::look);
+    timer.start();
+}
+
+QList<MessageBoxes::Box> MessageBoxes::take()
+{
+    return std::exchange(seen, {});
+}
+
+void MessageBoxes::look()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    if (box == dismissed) {
+        stuck = true;
+        box->done(QMessageBox::Ok);
+        return;
+    }
+    const auto *form = qobject_cast<Form1 *>(box->parentWidget());
+    seen.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+        int(box->buttons().size()), box->isModal(), box->parentWidget(),
+        form ? form->Label1->text() : QString()});
+    if (whileOpen)
+        whileOpen(box);
+
+    dismissed = box;
+    QWindow *window = box->windowHandle();
+    switch (how) {
+    case Dismiss::ClickOk:
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+    case Dismiss::Enter:
+        QTest::keyClick(window, Qt::Key_Return);
+        break;
+    case Dismiss::Space:
+        QTest::keyClick(window, Qt::Key_Space);
+        break;
+    case Dismiss::Escape:
+        QTest::keyClick(window, Qt::Key_Escape);
+        break;
+    case Dismiss::CloseWindow:
+        window->close();
+        break;
+    }
+}

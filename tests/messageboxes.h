@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+// Stands in for the player at every message box that comes up: notes what it shows and
+// dismisses it, as a player would. A box opens in the middle of a press, so it watches from a
+// repeating timer started before the press; a single one-shot timer can fire before the box is up
+// and leave the test hanging.
+class MessageBoxes : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Dismiss { ClickOk, Enter, Space, Escape, CloseWindow };
+
+    struct Box
+    {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        int buttonCount;
+        bool modal;
+        QWidget *parent;
+        QString behind; // Label1 of the window below, as the box came up
+    };
+
+    explicit MessageBoxes(Dismiss how = Dismiss::ClickOk);
+
+    // The boxes seen since the last call, oldest first.
+    QList<Box> take();
+
+    // Runs while each box is open, before it is dismissed.
+    std::function<void(QMessageBox *)> whileOpen;
+
+    // Whether a box stayed open after it was dismissed (it is then closed by force).
+    bool stuck = false;
+
+private:
+    void look();
+
+    Dismiss how;
+    QTimer timer;
+    QList<Box> seen;
+    QPointer<QMessageBox> dismissed;
+};

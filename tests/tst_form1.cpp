@@ -1,0 +1,170 @@
+// The window as the player first sees it: its controls, their boxes and the keyboard.
+
+#include "application.h"
+#include "form1.h"
+#include "picture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QString textOf(const QWidget *control)
+{
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
+    return {};
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+    int presses = 0;
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void init()
+    {
+        presses = 0;
+        form = std::make_unique<Form1>([this](Form1 &) { ++presses; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
+    void window()
+    {
+        QCOMPARE(form->windowTitle(), u"Murkden"_s);
+        QCOMPARE(form->centralWidget()->geometry(), QRect(0, 0, 366, 293));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->size(), QSize(366, 293));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("visible");
+
+        auto row = [](const char *name, const char *kind, QRect box, QString text, bool visible) {
+            QTest::newRow(name) << QString::fromLatin1(kind) << box << text << visible;
+        };
+        row("Image1", "Picture", twips(0, 0, 1440, 1440), {}, true);
+        row("Label1", "QLabel", twips(1440, 0, 2055, 1455),
+            u"This label will tell you where you are, who or what you find, and what you pick up. "
+            u"Monsters or items appear at the left. On the bottom, after choosing a choice press "
+            u"go. Go is also start."_s,
+            true);
+        row("Image2", "Picture", twips(3480, 0, 1455, 1455), {}, true);
+        row("Image3", "Picture", twips(3480, 0, 495, 495), {}, false);
+        row("Image4", "Picture", twips(3480, 480, 495, 495), {}, false);
+        row("Image5", "Picture", twips(3480, 960, 495, 495), {}, false);
+        row("Image6", "Picture", twips(3960, 0, 495, 495), {}, false);
+        row("Image7", "Picture", twips(3960, 480, 495, 495), {}, false);
+        row("Image8", "Picture", twips(3960, 960, 495, 495), {}, false);
+        row("Image9", "Picture", twips(4440, 0, 495, 495), {}, false);
+        row("Image10", "Picture", twips(4440, 480, 495, 495), {}, false);
+        row("Image11", "Picture", twips(4440, 960, 480, 480), {}, false);
+        row("Label2", "QLabel", twips(0, 1440, 1935, 495), u"____ or ____?"_s, true);
+        row("Text1", "QLineEdit", twips(1920, 1440, 1815, 525), {}, true);
+        row("Command1", "QPushButton", twips(3720, 1440, 1215, 495), u"Go"_s, true);
+        row("Label3", "QLabel", twips(0, 1920, 4935, 255), u"1"_s, true);
+    }
+
+    void controls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QRect, box);
+        QFETCH(QString, text);
+        QFETCH(bool, visible);
+
+        auto *control = form->centralWidget()->findChild<QWidget *>(QTest::currentDataTag());
+        QVERIFY(control);
+        QCOMPARE(control->metaObject()->className(), kind);
+        QCOMPARE(control->geometry(), box);
+        QCOMPARE(textOf(control), text);
+        QCOMPARE(control->isVisible(), visible);
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QVERIFY(label->wordWrap());
+    }
+
+    // The items lie above the backdrop, and the rest of each 495-twip cell shows through.
+    void itemsAboveBackdrop()
+    {
+        QWidget *client = form->centralWidget();
+        for (Picture *item : {form->Image3, form->Image4, form->Image5, form->Image6, form->Image7,
+                 form->Image8, form->Image9, form->Image10, form->Image11}) {
+            QCOMPARE(client->childAt(item->geometry().center()), form->Image2);
+            item->show();
+            QCOMPARE(client->childAt(item->geometry().center()), item);
+        }
+    }
+
+    void keyboard()
+    {
+        QCOMPARE(QApplication::focusWidget(), form->Text1);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Text1);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->Command1);
+    }
+
+    void enterDoesNotPressGo()
+    {
+        QTest::keyClicks(form->Text1, u"go in"_s);
+        QCOMPARE(form->Text1->text(), u"go in"_s);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Enter);
+        QCOMPARE(presses, 0);
+
+        // Go itself answers to the keyboard and the mouse.
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+        QCOMPARE(presses, 1);
+        QTest::mouseClick(
+            form->windowHandle(), Qt::LeftButton, {}, form->Command1->geometry().center());
+        QCOMPARE(presses, 2);
+    }
+
+    // A caption too long for its label is cut off at the label's edge: the window keeps its
+    // layout.
+    void labelsKeepTheirBox()
+    {
+        const QRect box = form->Label1->geometry();
+        form->Label1->setText(form->Label1->text().repeated(10));
+        form->Label2->setText(u"a very long prompt that will never fit "_s.repeated(5));
+        QApplication::processEvents();
+        QCOMPARE(form->Label1->geometry(), box);
+        QCOMPARE(form->Label2->geometry(), twips(0, 1440, 1935, 495));
+        QCOMPARE(form->size(), QSize(366, 293));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

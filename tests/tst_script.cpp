@@ -1,0 +1,326 @@
+// The game played through the real window: typed commands, presses of Go and the message boxes,
+// dismissed as a player would.
+
+#include "application.h"
+#include "command1_click.h"
+#include "form1.h"
+#include "messageboxes.h"
+#include "picture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What Label1 and Label2 show.
+struct Screen
+{
+    QString description;
+    QString prompt;
+};
+
+const Screen start {
+    u"This label will tell you where you are, who or what you find, and what you pick up. "
+    u"Monsters or items appear at the left. On the bottom, after choosing a choice press go. Go "
+    u"is also start."_s,
+    u"____ or ____?"_s};
+const Screen outside {u"You are outside of a dark and scary-loking cave. You have nothing with "
+                      u"you but you want an adventure."_s,
+    u"Go in or go away?"_s};
+const Screen cave {u"You are in the cave. It is completely dark and you cannot see anything."_s,
+    u"Keep walking or quit?"_s};
+const Screen hallway {u"You have fallen down a large hole, and landed in a hallway filled with "
+                      u"flaming torches. You decide to take one. There is a fork in the path."_s,
+    u"Left or right?"_s};
+const Screen axe {
+    u"You walk along and see an old, rusty axe. It is very sharp."_s, u"Keep going or quit?"_s};
+const Screen junction {u"You reach a junction that is dark and slimy. You look down and see some "
+                       u"bronze coins on the floor."_s,
+    u"Go forward or quit?"_s};
+const Screen troll {
+    u"You walk along...and come face to face with a troll!"_s, u"Go forward or quit?"_s};
+const Screen silver {u"Look, silver coins! The troll must have been guarding them. Press go to "
+                     u"keep going."_s,
+    u"Go forward or quit?"_s};
+const Screen fork {u"You come to a fork in the road. The left side is slimy, and the right side "
+                   u"is wet."_s,
+    u"Left or right?"_s};
+const Screen passage {u"The passage is splattered with blood, and you see a knife on the ground. "
+                      u"You pick it up, continue, and see another fork."_s,
+    u"Go Left or go right?"_s};
+const Screen laugh {u"As you walk along you hear a cackling laugh. You are very scared, but you "
+                    u"continue to the fork."_s,
+    u"Gauche (left) or droite (right)?"_s};
+
+const QString ranAway = u"You either died or ran away. But be prepared to start over."_s;
+const QString chop = u"You use your axe and chop off the troll's head."_s;
+const QString clobbered = u"The troll clobbers you to death with his club. Oops!"_s;
+
+// One press of Go with this text in the box, and what the window shows afterwards.
+struct Press
+{
+    QString typed;
+    Screen screen;
+    QString scene;
+    QStringList items;
+    QStringList messages;
+};
+using Walk = QList<Press>;
+
+// Names of the items shown in Image3 to Image11.
+QStringList shownItems(const Form1 &form)
+{
+    const QList<std::pair<const Picture *, QString>> pictures {{form.Image3, u"axe"_s},
+        {form.Image4, u"knife"_s}, {form.Image5, u"sword"_s}, {form.Image6, u"torch"_s},
+        {form.Image7, u"pouch"_s}, {form.Image8, u"helmet"_s}, {form.Image9, u"bronze"_s},
+        {form.Image10, u"silver"_s}, {form.Image11, u"gold"_s}};
+    QStringList names;
+    for (const auto &[picture, name] : pictures) {
+        if (picture->isShown())
+            names << name;
+    }
+    return names;
+}
+
+// Whether the label shows its whole caption, word-wrapped in its box with its own font.
+bool fits(const QLabel *label)
+{
+    const QRect box = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(
+        box, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return box.contains(needed);
+}
+
+void type(Form1 &form, const QString &text)
+{
+    form.Text1->clear();
+    QTest::keyClicks(form.Text1, text);
+}
+
+void pressGo(Form1 &form)
+{
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Command1->geometry().center());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Walk)
+
+class TestScript : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void init()
+    {
+        form = std::make_unique<Form1>(Command1_Click);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
+    void playThrough_data()
+    {
+        QTest::addColumn<Walk>("walk");
+        const QStringList none;
+
+        QTest::newRow("first press with an empty box") << Walk {{{}, outside, u"1"_s, none, none}};
+        QTest::newRow("go in typed before the first press")
+            << Walk {{u"go in"_s, cave, u"3"_s, none, none}};
+        QTest::newRow("commands match exactly") << Walk {{u"Go in"_s, outside, u"1"_s, none, none},
+            {u" go in"_s, outside, u"1"_s, none, none}, {u"go in "_s, outside, u"1"_s, none, none},
+            {u"GO IN"_s, outside, u"1"_s, none, none}, {u"go"_s, outside, u"1"_s, none, none}};
+        QTest::newRow("going away runs away in the same press, again and again") << Walk {
+            {u"go away"_s, start, u"1"_s, none, {ranAway}},
+            {u"go away"_s, start, u"1"_s, none, {ranAway}}, {{}, outside, u"1"_s, none, none}};
+        QTest::newRow("quitting the cave runs away on the next press") << Walk {
+            {u"go in"_s, cave, u"3"_s, none, none}, {u"quit"_s, cave, u"2"_s, none, none},
+            {u"go in"_s, start, u"1"_s, none, {ranAway}}, {u"go in"_s, cave, u"3"_s, none, none}};
+        QTest::newRow("quitting at the axe loses every item")
+            << Walk {{u"go in"_s, cave, u"3"_s, none, none},
+                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
+                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, none},
+                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, none},
+                   {u"quit"_s, axe, u"2"_s, {u"axe"_s, u"torch"_s}, none},
+                   {{}, start, u"1"_s, none, {ranAway}}};
+        QTest::newRow("quitting at the junction") << Walk {{u"go in"_s, cave, u"3"_s, none, none},
+            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
+            {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, none},
+            {u"quit"_s, junction, u"2"_s, {u"torch"_s, u"bronze"_s}, none},
+            {u"quit"_s, start, u"1"_s, none, {ranAway}}};
+
+        const Walk toTheTroll {{u"go in"_s, cave, u"3"_s, none, none},
+            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
+            {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, none},
+            {u"keep going"_s, junction, u"6"_s, {u"axe"_s, u"torch"_s, u"bronze"_s}, none},
+            {u"go forward"_s, silver, u"8"_s, {u"axe"_s, u"torch"_s, u"bronze"_s, u"silver"_s},
+                {chop}}};
+        const QStringList loot {u"axe"_s, u"torch"_s, u"bronze"_s, u"silver"_s};
+        const QStringList knife {u"axe"_s, u"knife"_s, u"torch"_s, u"bronze"_s, u"silver"_s};
+        QTest::newRow("the axe slays the troll, then left, go left") << toTheTroll
+                + Walk {{u"go forward"_s, fork, u"8"_s, loot, none},
+                    {u"left"_s, passage, u"9"_s, knife, none},
+                    {u"left"_s, passage, u"9"_s, knife, none},
+                    {u"go left"_s, passage, u"11"_s, knife, none},
+                    {u"go right"_s, passage, u"11"_s, knife, none},
+                    {u"quit"_s, passage, u"11"_s, knife, none}};
+        QTest::newRow("left typed before the fork goes on at once, then go right") << toTheTroll
+                + Walk {{u"left"_s, passage, u"9"_s, knife, none},
+                    {u"go right"_s, passage, u"12"_s, knife, none},
+                    {{}, passage, u"12"_s, knife, none}};
+        QTest::newRow("right at the fork, then gauche") << toTheTroll
+                + Walk {{u"right"_s, laugh, u"10"_s, loot, none},
+                    {u"left"_s, laugh, u"10"_s, loot, none},
+                    {u"right"_s, laugh, u"10"_s, loot, none},
+                    {u"gauche"_s, laugh, u"12"_s, loot, none},
+                    {u"droite"_s, laugh, u"12"_s, loot, none}};
+        QTest::newRow("right at the fork, then droite") << toTheTroll
+                + Walk {{u"right"_s, laugh, u"10"_s, loot, none},
+                    {u"Droite"_s, laugh, u"10"_s, loot, none},
+                    {u"droite"_s, laugh, u"13"_s, loot, none},
+                    {u"gauche"_s, laugh, u"13"_s, loot, none}};
+        QTest::newRow("without the axe the troll wins")
+            << Walk {{u"right"_s, outside, u"1"_s, none, none},
+                   {u"go in"_s, cave, u"3"_s, none, none}, {u"right"_s, cave, u"3"_s, none, none},
+                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
+                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, none},
+                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, none},
+                   {u"go forward"_s, troll, u"1"_s, none, {clobbered}},
+                   {u"go forward"_s, outside, u"1"_s, none, none}};
+    }
+
+    // After each press the window shows exactly what the walk expects, every caption whole.
+    void playThrough()
+    {
+        QFETCH(Walk, walk);
+        MessageBoxes boxes;
+        for (qsizetype i = 0; i < walk.size(); ++i) {
+            const Press &press = walk[i];
+            const QByteArray step
+                = "press " + QByteArray::number(i + 1) + " with \"" + press.typed.toUtf8() + '"';
+            type(*form, press.typed);
+            pressGo(*form);
+
+            QStringList messages;
+            for (const MessageBoxes::Box &box : boxes.take()) {
+                messages << box.text;
+                QCOMPARE(box.title, u"murkden"_s);
+                QCOMPARE(box.icon, QMessageBox::NoIcon);
+                QCOMPARE(box.buttons, QMessageBox::Ok);
+                QCOMPARE(box.buttonCount, 1);
+                QVERIFY(box.modal);
+                QCOMPARE(box.parent, form.get());
+            }
+            QVERIFY2(messages == press.messages, step);
+            QVERIFY2(form->Label1->text() == press.screen.description, step);
+            QVERIFY2(form->Label2->text() == press.screen.prompt, step);
+            QVERIFY2(form->Label3->text() == press.scene, step);
+            QVERIFY2(shownItems(*form) == press.items, step);
+            QCOMPARE(form->Text1->text(), press.typed);
+            for (const QLabel *label : {form->Label1, form->Label2, form->Label3})
+                QVERIFY2(fits(label), step + " leaves " + label->objectName().toLatin1() + " cut");
+        }
+        QVERIFY(!boxes.stuck);
+    }
+
+    // The fight is shown behind whichever box the troll brings.
+    void trollBehindTheBox_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("with the axe") << u"left"_s << chop;
+        QTest::newRow("without it") << u"right"_s << clobbered;
+    }
+
+    void trollBehindTheBox()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, message);
+        MessageBoxes boxes;
+        for (const QString &typed : {u"go in"_s, u"keep walking"_s, way, u"keep going"_s})
+            type(*form, typed), pressGo(*form);
+        type(*form, u"go forward"_s);
+        pressGo(*form);
+        const QList<MessageBoxes::Box> seen = boxes.take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].behind, troll.description);
+    }
+
+    // However the player gets rid of the box, the press then goes on to its end.
+    void dismissingTheBox_data()
+    {
+        QTest::addColumn<MessageBoxes::Dismiss>("how");
+        QTest::newRow("click OK") << MessageBoxes::Dismiss::ClickOk;
+        QTest::newRow("Enter") << MessageBoxes::Dismiss::Enter;
+        QTest::newRow("Space") << MessageBoxes::Dismiss::Space;
+        QTest::newRow("Escape") << MessageBoxes::Dismiss::Escape;
+        QTest::newRow("close the box") << MessageBoxes::Dismiss::CloseWindow;
+    }
+
+    void dismissingTheBox()
+    {
+        QFETCH(MessageBoxes::Dismiss, how);
+        MessageBoxes boxes(how);
+        type(*form, u"go away"_s);
+        pressGo(*form);
+        QCOMPARE(boxes.take().size(), 1);
+        QVERIFY(!boxes.stuck);
+        QCOMPARE(form->Label1->text(), start.description);
+        QCOMPARE(form->Label3->text(), u"1"_s);
+    }
+
+    // While a box is open the window takes no clicks and no keys.
+    void noInputWhileTheBoxIsOpen()
+    {
+        MessageBoxes boxes;
+        auto typeX = [this] {
+            QTest::mouseClick(
+                form->windowHandle(), Qt::LeftButton, {}, form->Text1->geometry().center());
+            QTest::keyClick(form->windowHandle(), Qt::Key_X);
+        };
+        boxes.whileOpen = [&](QMessageBox *) {
+            typeX();
+            pressGo(*form);
+        };
+        type(*form, u"go away"_s);
+        pressGo(*form);
+        QCOMPARE(boxes.take().size(), 1);
+        QCOMPARE(form->Text1->text(), u"go away"_s);
+        QCOMPARE(form->Label1->text(), start.description);
+
+        // The same input reaches the window once the box is gone.
+        boxes.whileOpen = nullptr;
+        form->activateWindow(); // as the window manager does when the box is gone
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        typeX();
+        QCOMPARE(form->Text1->text(), u"go awayx"_s);
+        pressGo(*form);
+        QCOMPARE(form->Label1->text(), outside.description);
+        QVERIFY(boxes.take().isEmpty());
+    }
+
+    void font()
+    {
+        const QFontInfo used(form->Label1->font());
+        QVERIFY(used.exactMatch());
+        QCOMPARE(used.family(), u"DejaVu Sans Condensed"_s);
+        QCOMPARE(used.pixelSize(), 10);
+    }
+};
+
+QTEST_MAIN(TestScript)
+#include "tst_script.moc"
