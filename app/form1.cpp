@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "fatal.h"
 #include "picture.h"
 
 #include <QApplication>
@@ -42,16 +43,23 @@ QLabel *label(QWidget *client, const QString &name, const QRect &box, const QStr
     return label;
 }
 
-Picture *picture(QWidget *client, const QString &name, const QRect &box, bool shown = true)
+// A picture control showing one of the pictures built into the program. A picture that cannot
+// be read ends the program before the window is ever shown.
+Picture *picture(
+    QWidget *client, const QString &name, const QRect &box, const QString &file, bool shown = true)
 {
-    auto *picture = place(new Picture(QImage(), client), name, box);
+    QString error;
+    const QImage image = Picture::read(u":/pictures/"_s + file, &error);
+    if (image.isNull())
+        fatal(error);
+    auto *picture = place(new Picture(image, client), name, box);
     picture->setVisible(shown);
     return picture;
 }
 
-Picture *item(QWidget *client, const QString &name, const QRect &box)
+Picture *item(QWidget *client, const QString &name, const QRect &box, const QString &file)
 {
-    return picture(client, name, box, false);
+    return picture(client, name, box, file, false);
 }
 
 } // namespace
@@ -66,18 +74,18 @@ Form1::Form1(ClickHandler command1Click)
 
     // Built in stacking order, each control above the ones before it; the keyboard order follows
     // it as well, and of these controls only Text1 and Command1 take the focus.
-    Image1 = picture(client, u"Image1"_s, twips(0, 0, 1440, 1440));
+    Image1 = picture(client, u"Image1"_s, twips(0, 0, 1440, 1440), u"dark.bmp"_s);
     Label1 = label(client, u"Label1"_s, twips(1440, 0, 2055, 1455), helpText);
-    Image2 = picture(client, u"Image2"_s, twips(3480, 0, 1455, 1455));
-    Image3 = item(client, u"Image3"_s, twips(3480, 0, 495, 495));
-    Image4 = item(client, u"Image4"_s, twips(3480, 480, 495, 495));
-    Image5 = item(client, u"Image5"_s, twips(3480, 960, 495, 495));
-    Image6 = item(client, u"Image6"_s, twips(3960, 0, 495, 495));
-    Image7 = item(client, u"Image7"_s, twips(3960, 480, 495, 495));
-    Image8 = item(client, u"Image8"_s, twips(3960, 960, 495, 495));
-    Image9 = item(client, u"Image9"_s, twips(4440, 0, 495, 495));
-    Image10 = item(client, u"Image10"_s, twips(4440, 480, 495, 495));
-    Image11 = item(client, u"Image11"_s, twips(4440, 960, 480, 480));
+    Image2 = picture(client, u"Image2"_s, twips(3480, 0, 1455, 1455), u"backdrop.bmp"_s);
+    Image3 = item(client, u"Image3"_s, twips(3480, 0, 495, 495), u"axe.bmp"_s);
+    Image4 = item(client, u"Image4"_s, twips(3480, 480, 495, 495), u"knife.bmp"_s);
+    Image5 = item(client, u"Image5"_s, twips(3480, 960, 495, 495), u"sword.bmp"_s);
+    Image6 = item(client, u"Image6"_s, twips(3960, 0, 495, 495), u"torch.bmp"_s);
+    Image7 = item(client, u"Image7"_s, twips(3960, 480, 495, 495), u"pouch.bmp"_s);
+    Image8 = item(client, u"Image8"_s, twips(3960, 960, 495, 495), u"helmet.bmp"_s);
+    Image9 = item(client, u"Image9"_s, twips(4440, 0, 495, 495), u"bronze-coins.bmp"_s);
+    Image10 = item(client, u"Image10"_s, twips(4440, 480, 495, 495), u"silver-coins.bmp"_s);
+    Image11 = item(client, u"Image11"_s, twips(4440, 960, 480, 480), u"gold-coins.bmp"_s);
     Label2 = label(client, u"Label2"_s, twips(0, 1440, 1935, 495), u"____ or ____?"_s);
     Text1 = place(new QLineEdit(client), u"Text1"_s, twips(1920, 1440, 1815, 525));
     Command1 = place(new QPushButton(u"Go"_s, client), u"Command1"_s, twips(3720, 1440, 1215, 495));
