@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include "picture.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 
@@ -7,6 +10,7 @@ void setUpApplication()
 {
     // Only the name, never a display name: Qt would append a display name to every window title.
     QCoreApplication::setApplicationName(QStringLiteral("murkden"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MURKDEN_APP_ID));
 
     // The desktop's default font differs from one desktop to the next and the window's layout is
     // fixed, so the game brings its own. At 10 pixels DejaVu Sans Condensed fits every text into
@@ -16,4 +20,6 @@ void setUpApplication()
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(10);
     QApplication::setFont(font);
+
+    QAccessible::installFactory(Picture::accessible);
 }

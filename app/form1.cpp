@@ -57,9 +57,13 @@ Picture *picture(
     return picture;
 }
 
-Picture *item(QWidget *client, const QString &name, const QRect &box, const QString &file)
+// An inventory slot, empty at first; assistive technology names the item it holds.
+Picture *item(QWidget *client, const QString &name, const QRect &box, const QString &file,
+    const QString &itemName)
 {
-    return picture(client, name, box, file, false);
+    Picture *item = picture(client, name, box, file, false);
+    item->setAccessibleName(itemName);
+    return item;
 }
 
 } // namespace
@@ -77,19 +81,25 @@ Form1::Form1(ClickHandler command1Click)
     Image1 = picture(client, u"Image1"_s, twips(0, 0, 1440, 1440), u"dark.bmp"_s);
     Label1 = label(client, u"Label1"_s, twips(1440, 0, 2055, 1455), helpText);
     Image2 = picture(client, u"Image2"_s, twips(3480, 0, 1455, 1455), u"backdrop.bmp"_s);
-    Image3 = item(client, u"Image3"_s, twips(3480, 0, 495, 495), u"axe.bmp"_s);
-    Image4 = item(client, u"Image4"_s, twips(3480, 480, 495, 495), u"knife.bmp"_s);
-    Image5 = item(client, u"Image5"_s, twips(3480, 960, 495, 495), u"sword.bmp"_s);
-    Image6 = item(client, u"Image6"_s, twips(3960, 0, 495, 495), u"torch.bmp"_s);
-    Image7 = item(client, u"Image7"_s, twips(3960, 480, 495, 495), u"pouch.bmp"_s);
-    Image8 = item(client, u"Image8"_s, twips(3960, 960, 495, 495), u"helmet.bmp"_s);
-    Image9 = item(client, u"Image9"_s, twips(4440, 0, 495, 495), u"bronze-coins.bmp"_s);
-    Image10 = item(client, u"Image10"_s, twips(4440, 480, 495, 495), u"silver-coins.bmp"_s);
-    Image11 = item(client, u"Image11"_s, twips(4440, 960, 480, 480), u"gold-coins.bmp"_s);
+    Image3 = item(client, u"Image3"_s, twips(3480, 0, 495, 495), u"axe.bmp"_s, u"Axe"_s);
+    Image4 = item(client, u"Image4"_s, twips(3480, 480, 495, 495), u"knife.bmp"_s, u"Knife"_s);
+    Image5 = item(client, u"Image5"_s, twips(3480, 960, 495, 495), u"sword.bmp"_s, u"Sword"_s);
+    Image6 = item(client, u"Image6"_s, twips(3960, 0, 495, 495), u"torch.bmp"_s, u"Torch"_s);
+    Image7 = item(client, u"Image7"_s, twips(3960, 480, 495, 495), u"pouch.bmp"_s, u"Pouch"_s);
+    Image8 = item(client, u"Image8"_s, twips(3960, 960, 495, 495), u"helmet.bmp"_s, u"Helmet"_s);
+    Image9 = item(
+        client, u"Image9"_s, twips(4440, 0, 495, 495), u"bronze-coins.bmp"_s, u"Bronze coins"_s);
+    Image10 = item(
+        client, u"Image10"_s, twips(4440, 480, 495, 495), u"silver-coins.bmp"_s, u"Silver coins"_s);
+    Image11 = item(
+        client, u"Image11"_s, twips(4440, 960, 480, 480), u"gold-coins.bmp"_s, u"Gold coins"_s);
     Label2 = label(client, u"Label2"_s, twips(0, 1440, 1935, 495), u"____ or ____?"_s);
     Text1 = place(new QLineEdit(client), u"Text1"_s, twips(1920, 1440, 1815, 525));
     Command1 = place(new QPushButton(u"Go"_s, client), u"Command1"_s, twips(3720, 1440, 1215, 495));
     Label3 = label(client, u"Label3"_s, twips(0, 1920, 4935, 255), u"1"_s);
+
+    // The prompt names the command box for assistive technology.
+    Label2->setBuddy(Text1);
 
     // Go is pressed by clicking it or, with the focus on it, by Space; never by Enter in Text1.
     Command1->setAutoDefault(false);
@@ -97,8 +107,24 @@ Form1::Form1(ClickHandler command1Click)
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (this->command1Click)
             this->command1Click(*this);
+        describeScene();
     });
+    describeScene();
     Text1->setFocus();
+
+    QIcon icon;
+    for (int factor : {1, 2, 3, 4})
+        icon.addPixmap(QPixmap::fromImage(Picture::blocks(Image6->picture(), factor)));
+    setWindowIcon(icon);
+}
+
+// A screen reader speaks the description of the focused control when it changes, so after a
+// press the scene reaches the player whether the focus is on Text1 or on Go.
+void Form1::describeScene()
+{
+    const QString scene = Label1->text() + u' ' + Label2->text();
+    Text1->setAccessibleDescription(scene);
+    Command1->setAccessibleDescription(scene);
 }
 
 void Form1::message(const QString &text)

@@ -48,5 +48,7 @@ public:
     QLabel *Label3; // the scene number
 
 private:
+    void describeScene();
+
     ClickHandler command1Click;
 };

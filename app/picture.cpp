@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -13,6 +14,18 @@ Picture::Picture(const QImage &image, QWidget *parent)
     , image(image)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage Picture::blocks(const QImage &image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QAccessibleInterface *Picture::accessible(const QString &className, QObject *object)
+{
+    if (className == u"Picture")
+        return new QAccessibleWidget(static_cast<Picture *>(object), QAccessible::Graphic);
+    return nullptr;
 }
 
 void Picture::paintEvent(QPaintEvent *)

@@ -61,6 +61,11 @@ private slots:
         QCOMPARE(form->centralWidget()->geometry(), QRect(0, 0, 366, 293));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(form->size(), QSize(366, 293));
+        // The whole layout scales with the screen: at a ratio of 2 the window is 732 × 586.
+        const qreal ratio = form->devicePixelRatio();
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
+        QCOMPARE(form->grab().size(), (QSizeF(366, 293) * ratio).toSize());
+        QCOMPARE(form->Command1->grab().size(), (QSizeF(81, 33) * ratio).toSize());
     }
 
     void controls_data()

@@ -1,0 +1,134 @@
+// What a screen reader is told about the window: its tree of named controls, and the scene
+// after each press.
+
+#include "application.h"
+#include "command1_click.h"
+#include "form1.h"
+#include "messageboxes.h"
+#include "picture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *of(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    void press(const QString &typed)
+    {
+        form->Text1->setText(typed);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void init()
+    {
+        form = std::make_unique<Form1>(Command1_Click);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void window()
+    {
+        QAccessibleInterface *window = of(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Murkden"_s);
+        QCOMPARE(window->childCount(), 1);
+        QCOMPARE(window->child(0)->childCount(), 16);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<bool>("invisible");
+
+        const QString help = Form1::helpText;
+        QTest::newRow("Label1") << u"Label1"_s << QAccessible::StaticText << help << false;
+        QTest::newRow("Label2") << u"Label2"_s << QAccessible::StaticText << u"____ or ____?"_s
+                                << false;
+        QTest::newRow("Label3") << u"Label3"_s << QAccessible::StaticText << u"1"_s << false;
+        QTest::newRow("Text1") << u"Text1"_s << QAccessible::EditableText << u"____ or ____?"_s
+                               << false;
+        QTest::newRow("Command1") << u"Command1"_s << QAccessible::Button << u"Go"_s << false;
+        const char *items[][2] = {{"Image3", "Axe"}, {"Image4", "Knife"}, {"Image5", "Sword"},
+            {"Image6", "Torch"}, {"Image7", "Pouch"}, {"Image8", "Helmet"},
+            {"Image9", "Bronze coins"}, {"Image10", "Silver coins"}, {"Image11", "Gold coins"}};
+        for (const auto &[image, item] : items)
+            QTest::newRow(image) << QString::fromLatin1(image) << QAccessible::Graphic
+                                 << QString::fromLatin1(item) << true;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(bool, invisible);
+        QAccessibleInterface *control = of(form->findChild<QWidget *>(name));
+        QCOMPARE(control->role(), role);
+        QCOMPARE(control->text(QAccessible::Name), accessibleName);
+        QCOMPARE(bool(control->state().invisible), invisible);
+    }
+
+    // Picking an item up shows it to assistive technology too; losing it hides it again.
+    void itemsComeAndGo()
+    {
+        press(u"go in"_s);
+        press(u"keep walking"_s);
+        QVERIFY(!of(form->Image6)->state().invisible);
+        QVERIFY(of(form->Image3)->state().invisible);
+        press(u"right"_s);
+        MessageBoxes boxes;
+        press(u"go forward"_s);
+        QCOMPARE(boxes.take().size(), 1);
+        QVERIFY(of(form->Image6)->state().invisible);
+    }
+
+    // After every press the focused control, Text1 or Go, describes the scene and its choices.
+    void sceneOnTheFocus()
+    {
+        const QString atStart = Form1::helpText + u" ____ or ____?"_s;
+        QCOMPARE(of(form->Text1)->text(QAccessible::Description), atStart);
+        press(u"go in"_s);
+        const QString cave = u"You are in the cave. It is completely dark and you cannot see "
+                             u"anything. Keep walking or quit?"_s;
+        QCOMPARE(of(form->Text1)->text(QAccessible::Description), cave);
+        QCOMPARE(of(form->Command1)->text(QAccessible::Description), cave);
+        QCOMPARE(of(form->Text1)->text(QAccessible::Name), u"Keep walking or quit?"_s);
+    }
+
+    void messageBoxIsAnAlert()
+    {
+        MessageBoxes boxes;
+        QAccessible::Role role = QAccessible::NoRole;
+        boxes.whileOpen = [&](QMessageBox *box) { role = of(box)->role(); };
+        press(u"go away"_s);
+        QCOMPARE(boxes.take().size(), 1);
+        QCOMPARE(role, QAccessible::AlertMessage);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,134 @@
+// The game as a desktop installs it: the files `cmake --install` lays out, and the Debian package.
+
+#include "picture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString appId = u"org.murkden.murkden"_s;
+
+// Runs a command to its end; returns its exit code, or -1 if it did not run or crashed.
+int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    const QByteArray said = process.readAll();
+    if (output)
+        *output = said;
+    if (process.exitCode() != 0)
+        qWarning("%s said:\n%s", qPrintable(program), said.constData());
+    return process.exitCode();
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    const QString build = qEnvironmentVariable("MURKDEN_BUILD_DIR");
+    QTemporaryDir stage;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir(build).exists());
+        QCOMPARE(run(u"cmake"_s, {u"--install"_s, build, u"--prefix"_s, stage.path()}), 0);
+    }
+
+    void files_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("program") << u"bin/murkden"_s;
+        QTest::newRow("desktop entry") << u"share/applications/%1.desktop"_s.arg(appId);
+        QTest::newRow("metainfo") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId);
+    }
+
+    void files()
+    {
+        QFETCH(QString, path);
+        QVERIFY(QFileInfo::exists(stage.filePath(path)));
+    }
+
+    void desktopEntryIsValid()
+    {
+        const QString entry = stage.filePath(u"share/applications/%1.desktop"_s.arg(appId));
+        QCOMPARE(run(u"desktop-file-validate"_s, {entry}), 0);
+    }
+
+    void metainfoIsValid()
+    {
+        const QString metainfo = stage.filePath(u"share/metainfo/%1.metainfo.xml"_s.arg(appId));
+        QCOMPARE(run(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, metainfo}), 0);
+    }
+
+    // Every icon is the torch, each of its pixels a sharp square block.
+    void icons_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+
+    void icons()
+    {
+        QFETCH(int, size);
+        const QImage icon(
+            stage.filePath(u"share/icons/hicolor/%1x%1/apps/%2.png"_s.arg(size).arg(appId)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QString error;
+        const QImage torch = Picture::read(u":/pictures/torch.bmp"_s, &error);
+        const int block = size / 16;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (icon.pixel(x, y) != torch.pixel(x / block, y / block))
+                    QFAIL(qPrintable(u"pixel %1,%2 is not the torch's"_s.arg(x).arg(y)));
+            }
+        }
+    }
+
+    // The package is filed under games, names what it needs, would install, and starts.
+    void debianPackage()
+    {
+        QTemporaryDir out;
+        QCOMPARE(run(u"cpack"_s,
+                     {u"-G"_s, u"DEB"_s, u"-B"_s, out.path(), u"--config"_s,
+                         build + u"/CPackConfig.cmake"_s}),
+            0);
+        const QStringList debs = QDir(out.path()).entryList({u"*.deb"_s});
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs[0]);
+
+        QByteArray field;
+        QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Section"_s}, &field), 0);
+        QCOMPARE(field.trimmed(), "games");
+        QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Depends"_s}, &field), 0);
+        for (const char *needed : {"libqt6widgets6", "libqt6gui6", "libc6", "fonts-dejavu-extra"})
+            QVERIFY2(field.contains(needed), field);
+
+        // Installing for real would change this machine, so apt only works it out.
+        QCOMPARE(run(u"apt-get"_s, {u"install"_s, u"--simulate"_s, deb}), 0);
+
+        const QString root = out.filePath(u"root"_s);
+        QCOMPARE(run(u"dpkg-deb"_s, {u"--extract"_s, deb, root}), 0);
+        QProcess game;
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(root + u"/usr/bin/murkden"_s);
+        QVERIFY(game.waitForStarted());
+        QVERIFY2(!game.waitForFinished(1500), game.readAll());
+        game.kill();
+        game.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
