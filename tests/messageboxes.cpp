@@ -40,6 +40,10 @@ void MessageBoxes::look()
 
     dismissed = box;
     QWindow *window = box->windowHandle();
+    // Keys go to the focused button, which a player sees before pressing one.
+    if (how != Dismiss::ClickOk && how != Dismiss::CloseWindow
+        && !QTest::qWaitFor([box] { return box->isActiveWindow() && box->focusWidget(); }))
+        qWarning("the message box never got the keyboard focus");
     switch (how) {
     case Dismiss::ClickOk:
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
