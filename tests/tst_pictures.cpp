@@ -4,6 +4,7 @@
 #include "command1_click.h"
 #include "form1.h"
 #include "picture.h"
+#include "pixels.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -243,15 +244,9 @@ template<class Point> QStringList sample(const QImage &image, Point at)
     return rows;
 }
 
-// What a screenshot shows at the centre of each of the 16 × 16 blocks that box is cut into.
 QStringList centres(const QImage &shot, const QRect &box)
 {
-    const QRectF device(QRectF(box).topLeft() * shot.devicePixelRatio(),
-        QSizeF(box.size()) * shot.devicePixelRatio());
-    return sample(shot, [&](int x, int y) {
-        return QPoint(int(device.left() + (x + 0.5) * device.width() / 16),
-            int(device.top() + (y + 0.5) * device.height() / 16));
-    });
+    return sample(blockCentres(shot, box), [](int x, int y) { return QPoint(x, y); });
 }
 
 // The same along the box's outermost device pixels: the picture's outer rows and columns
