@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""What a screen reader hears from the real game: its window, its controls and the change
+events after a press, over a real AT-SPI bus in a private X server.
+
+Run inside dbus-run-session and xvfb-run:  accessibility_bus.py PATH-TO-MURKDEN
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+HALLWAY = ("You have fallen down a large hole, and landed in a hallway filled with flaming "
+           "torches. You decide to take one. There is a fork in the path. Left or right?")
+CAVE = ("You are in the cave. It is completely dark and you cannot see anything. "
+        "Keep walking or quit?")
+RAN_AWAY = "You either died or ran away. But be prepared to start over."
+
+results = []
+
+
+def check(what, ok, seen=None):
+    print(("passed: " if ok else "FAILED: ") + what + ("" if ok else f" (saw {seen!r})"))
+    results.append(bool(ok))
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
+                          text=True).stdout.split()
+
+
+def find(root, role, name=None):
+    """Every object below root with this role (and name)."""
+    found = []
+    for child in root:
+        if child is None:
+            continue
+        if child.getRole() == role and (name is None or child.name == name):
+            found.append(child)
+        found += find(child, role, name)
+    return found
+
+
+def main():
+    # The launcher starts the accessibility bus's own daemon: both go in the end.
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           start_new_session=True)
+    time.sleep(0.5)
+    # The focused control's description as it changes: what a screen reader speaks after a press.
+    spoken = []
+
+    def on_description(event):
+        if event.source.getState().contains(pyatspi.STATE_FOCUSED):
+            spoken.append((event.source.getRoleName(), event.source.description))
+
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
+    focused = []
+
+    def on_focus(event):
+        if event.detail1:
+            focused.append((event.source.getRoleName(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    alerts = []
+
+    def on_window(event):
+        if event.source.getRole() == pyatspi.ROLE_ALERT:
+            alerts.append([label.name for label in find(event.source, pyatspi.ROLE_LABEL)
+                           if label.name])
+
+    pyatspi.Registry.registerEventListener(on_window, "window:activate")
+
+    game = subprocess.Popen([sys.argv[1]],
+                            env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
+    loop = GLib.MainLoop()
+
+    def settle(seconds=0.6):
+        GLib.timeout_add(int(seconds * 1000), loop.quit)
+        loop.run()
+
+    def click(x, y):
+        xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+
+    # What a window manager does with a new window: give it the keyboard.
+    xdotool("windowfocus", "--sync", window)
+    settle()
+    apps = [app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "murkden"]
+    check("the game is on the accessibility bus", len(apps) == 1, len(apps))
+    frames = find(apps[0], pyatspi.ROLE_FRAME, "Murkden")
+    check("its window is a frame named Murkden", len(frames) == 1,
+          [(w.getRoleName(), w.name) for w in apps[0]])
+    frame = frames[0]
+    texts = find(frame, pyatspi.ROLE_TEXT)
+    check("the command box is named by the prompt",
+          [t.name for t in texts] == ["____ or ____?"], [t.name for t in texts])
+    check("the focus starts in the command box", focused[:1] == [("text", "____ or ____?")],
+          focused)
+
+    # With the mouse: type into the box, click Go. The focus is then on Go.
+    click(188, 112)
+    xdotool("type", "go in")
+    click(288, 112)
+    settle()
+    check("after clicking Go the scene is spoken on Go", ("push button", CAVE) in spoken, spoken)
+
+    # With the keyboard only: Tab back to the box, type, Tab to Go, Space.
+    spoken.clear()
+    xdotool("key", "Tab", "ctrl+a", "BackSpace")
+    xdotool("type", "keep walking")
+    xdotool("key", "Tab", "space")
+    settle()
+    check("after Space on Go the new scene is spoken on Go", ("push button", HALLWAY) in spoken,
+          spoken)
+    spoken.clear()
+    xdotool("key", "shift+Tab")
+    settle(0.3)
+    check("back in the box, its description is the scene", texts[0].description == HALLWAY,
+          texts[0].description)
+    xdotool("key", "Tab")
+
+    shown = [g.name for g in find(frame, pyatspi.ROLE_IMAGE)
+             if g.getState().contains(pyatspi.STATE_SHOWING) and g.name]
+    check("the inventory lists the torch alone", shown == ["Torch"], shown)
+
+    # A message box is an alert that brings its text: take the left fork, quit, press Go again.
+    for command in ("left", "quit"):
+        xdotool("key", "shift+Tab", "ctrl+a", "BackSpace")
+        xdotool("type", command)
+        xdotool("key", "Tab", "space")
+        settle()
+    xdotool("key", "space")
+    settle()
+    check("running away comes up as an alert", [RAN_AWAY] in alerts, alerts)
+    xdotool("key", "Return")
+    settle()
+
+    game.kill()
+    os.killpg(bus.pid, 15)
+    print(f"{results.count(True)} passed, {results.count(False)} failed")
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
