@@ -26,14 +26,14 @@ QRect twips(int left, int top, int width, int height)
     return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
 }
 
-template<class Control> Control *place(Control *control, const QString &name, const QRect &box)
+template<class Control> Control *place(Control *control, const QString &name, QRect box)
 {
     control->setObjectName(name);
     control->setGeometry(box);
     return control;
 }
 
-QLabel *label(QWidget *client, const QString &name, const QRect &box, const QString &caption)
+QLabel *label(QWidget *client, const QString &name, QRect box, const QString &caption)
 {
     auto *label = place(new QLabel(caption, client), name, box);
     label->setTextFormat(Qt::PlainText);
@@ -46,7 +46,7 @@ QLabel *label(QWidget *client, const QString &name, const QRect &box, const QStr
 // A picture control showing one of the pictures built into the program. A picture that cannot
 // be read ends the program before the window is ever shown.
 Picture *picture(
-    QWidget *client, const QString &name, const QRect &box, const QString &file, bool shown = true)
+    QWidget *client, const QString &name, QRect box, const QString &file, bool shown = true)
 {
     QString error;
     const QImage image = Picture::read(u":/pictures/"_s + file, &error);
@@ -58,12 +58,21 @@ Picture *picture(
 }
 
 // An inventory slot, empty at first; assistive technology names the item it holds.
-Picture *item(QWidget *client, const QString &name, const QRect &box, const QString &file,
-    const QString &itemName)
+Picture *item(
+    QWidget *client, const QString &name, QRect box, const QString &file, const QString &itemName)
 {
     Picture *item = picture(client, name, box, file, false);
     item->setAccessibleName(itemName);
     return item;
+}
+
+// A screen reader speaks the description of the focused control when it changes, so after a
+// press the scene reaches the player whether the focus is on Text1 or on Go.
+void describeScene(Form1 &form)
+{
+    const QString scene = form.Label1->text() + u' ' + form.Label2->text();
+    form.Text1->setAccessibleDescription(scene);
+    form.Command1->setAccessibleDescription(scene);
 }
 
 } // namespace
@@ -107,24 +116,15 @@ Form1::Form1(ClickHandler command1Click)
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (this->command1Click)
             this->command1Click(*this);
-        describeScene();
+        describeScene(*this);
     });
-    describeScene();
+    describeScene(*this);
     Text1->setFocus();
 
     QIcon icon;
     for (int factor : {1, 2, 3, 4})
         icon.addPixmap(QPixmap::fromImage(Picture::blocks(Image6->picture(), factor)));
     setWindowIcon(icon);
-}
-
-// A screen reader speaks the description of the focused control when it changes, so after a
-// press the scene reaches the player whether the focus is on Text1 or on Go.
-void Form1::describeScene()
-{
-    const QString scene = Label1->text() + u' ' + Label2->text();
-    Text1->setAccessibleDescription(scene);
-    Command1->setAccessibleDescription(scene);
 }
 
 void Form1::message(const QString &text)

@@ -48,7 +48,5 @@ public:
     QLabel *Label3; // the scene number
 
 private:
-    void describeScene();
-
     ClickHandler command1Click;
 };

@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-Picture::Picture(const QImage &image, QWidget *parent)
+Picture::Picture(QImage image, QWidget *parent)
     : QWidget(parent)
-    , image(image)
+    , image(std::move(image))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -62,7 +62,7 @@ QImage Picture::read(const QString &path, QString *error)
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         *error = u"the picture %1 cannot be read: %2"_s.arg(path, reader.errorString());
         return {};

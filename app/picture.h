@@ -12,7 +12,7 @@ class Picture : public QWidget
     Q_OBJECT
 
 public:
-    Picture(const QImage &image, QWidget *parent);
+    Picture(QImage image, QWidget *parent);
 
     // Reads one of the game's pictures, a 16 × 16 BMP file. On failure returns a null image and
     // says why in error.

@@ -1,6 +1,6 @@
 #include "pixels.h"
 
-QImage blockCentres(const QImage &shot, const QRect &box)
+QImage blockCentres(const QImage &shot, QRect box)
 {
     const qreal ratio = shot.devicePixelRatio();
     const QRectF device(QPointF(box.topLeft()) * ratio, QSizeF(box.size()) * ratio);

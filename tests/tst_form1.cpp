@@ -75,9 +75,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("visible");
 
-        auto row = [](const char *name, const char *kind, QRect box, QString text, bool visible) {
-            QTest::newRow(name) << QString::fromLatin1(kind) << box << text << visible;
-        };
+        auto row
+            = [](const char *name, const char *kind, QRect box, const QString &text, bool visible) {
+                  QTest::newRow(name) << QString::fromLatin1(kind) << box << text << visible;
+              };
         row("Image1", "Picture", twips(0, 0, 1440, 1440), {}, true);
         row("Label1", "QLabel", twips(1440, 0, 2055, 1455),
             u"This label will tell you where you are, who or what you find, and what you pick up. "

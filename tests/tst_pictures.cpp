@@ -244,14 +244,14 @@ template<class Point> QStringList sample(const QImage &image, Point at)
     return rows;
 }
 
-QStringList centres(const QImage &shot, const QRect &box)
+QStringList centres(const QImage &shot, QRect box)
 {
     return sample(blockCentres(shot, box), [](int x, int y) { return QPoint(x, y); });
 }
 
 // The same along the box's outermost device pixels: the picture's outer rows and columns
 // must reach them, with no border or margin.
-QStringList edges(const QImage &shot, const QRect &box)
+QStringList edges(const QImage &shot, QRect box)
 {
     const QRect device(
         box.topLeft() * shot.devicePixelRatio(), box.size() * shot.devicePixelRatio());
