@@ -4,6 +4,7 @@
 #include "picture.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,6 +66,46 @@ Picture *item(
     item->setAccessibleName(itemName);
     return item;
 }
+
+// Holds back the player's input to a window, as a modal box does, for as long as it lives.
+class InputBlock : public QObject
+{
+public:
+    explicit InputBlock(QWidget *window)
+        : window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputBlock() override { qApp->removeEventFilter(this); }
+    InputBlock(const InputBlock &) = delete;
+    InputBlock &operator=(const InputBlock &) = delete;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+            return receiver->isWidgetType() && static_cast<QWidget *>(receiver)->window() == window;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *window;
+};
 
 // A screen reader speaks the description of the focused control when it changes, so after a
 // press the scene reaches the player whether the focus is on Text1 or on Go.
@@ -131,5 +172,22 @@ void Form1::message(const QString &text)
 {
     QMessageBox box(
         QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
-    box.exec();
+    // Modal by hand: Qt's own modality would also hold back the window's close button, and the
+    // player may close the game at any moment, a box open or not.
+    box.setWindowModality(Qt::NonModal);
+    const InputBlock block(this);
+    QEventLoop loop;
+    connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    openMessage = &box;
+    box.show();
+    box.activateWindow(); // as Qt does for a modal box: the keyboard goes to OK
+    loop.exec();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The press that opened the box then runs to its end behind the closed window.
+    if (openMessage)
+        openMessage->done(QMessageBox::Ok);
+    QMainWindow::closeEvent(event);
 }

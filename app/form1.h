@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class Picture;
 
@@ -26,7 +28,8 @@ public:
     static const QString helpText;
 
     // Shows text in a modal box over the window with one OK button, titled with the application's
-    // name, and returns once the player has dismissed it, however that was done.
+    // name, and returns once the player has dismissed it, however that was done, or has closed
+    // the window.
     void message(const QString &text);
 
     Picture *Image1; // dark square at the top left
@@ -47,6 +50,10 @@ public:
     QPushButton *Command1; // Go
     QLabel *Label3; // the scene number
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     ClickHandler command1Click;
+    QPointer<QMessageBox> openMessage;
 };

@@ -23,8 +23,12 @@ QList<MessageBoxes::Box> MessageBoxes::take()
 
 void MessageBoxes::look()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    QMessageBox *box = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<QMessageBox *>(window); shown && shown->isVisible())
+            box = shown;
+    }
+    if (!box)
         return;
     if (box == dismissed) {
         stuck = true;
@@ -33,8 +37,7 @@ void MessageBoxes::look()
     }
     const auto *form = qobject_cast<Form1 *>(box->parentWidget());
     seen.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-        int(box->buttons().size()), box->isModal(), box->parentWidget(),
-        form ? form->Label1->text() : QString()});
+        int(box->buttons().size()), box->parentWidget(), form ? form->Label1->text() : QString()});
     if (whileOpen)
         whileOpen(box);
 

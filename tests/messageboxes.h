@@ -23,7 +23,6 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         int buttonCount;
-        bool modal;
         QWidget *parent;
         QString behind; // Label1 of the window below, as the box came up
     };

@@ -221,7 +221,6 @@ private slots:
                 QCOMPARE(box.icon, QMessageBox::NoIcon);
                 QCOMPARE(box.buttons, QMessageBox::Ok);
                 QCOMPARE(box.buttonCount, 1);
-                QVERIFY(box.modal);
                 QCOMPARE(box.parent, form.get());
             }
             QVERIFY2(messages == press.messages, step);
@@ -311,6 +310,23 @@ private slots:
         pressGo(*form);
         QCOMPARE(form->Label1->text(), outside.description);
         QVERIFY(boxes.take().isEmpty());
+    }
+
+    // Closing the window while a box is open takes the box with it, and the press runs to its
+    // end behind the closed window.
+    void closingWhileTheBoxIsOpen()
+    {
+        QApplication::setQuitOnLastWindowClosed(false); // the test goes on
+        MessageBoxes boxes;
+        boxes.whileOpen = [this](QMessageBox *) { form->windowHandle()->close(); };
+        type(*form, u"go away"_s);
+        pressGo(*form);
+        QCOMPARE(boxes.take().size(), 1);
+        QVERIFY(!boxes.stuck);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->Label1->text(), start.description);
+        QCOMPARE(form->Label3->text(), u"1"_s);
+        QApplication::setQuitOnLastWindowClosed(true);
     }
 
     void font()

@@ -52,6 +52,22 @@ class TestX11 : public QObject
     QProcess game;
     QString window;
 
+    // Starts the game afresh and waits for its window.
+    bool start()
+    {
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
+        window = game.waitForStarted() ? windows(u"^Murkden$"_s, true).value(0) : QString();
+        return !window.isEmpty();
+    }
+
+    QString openBox() const
+    {
+        return windows(u"^murkden$"_s)
+            .filter(QRegularExpression(u"^(?!"_s + window + u"$)"_s))
+            .value(0);
+    }
+
     void click(QPoint at)
     {
         x11(u"xdotool"_s,
@@ -69,16 +85,9 @@ class TestX11 : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
-        QVERIFY(game.waitForStarted());
-        window = windows(u"^Murkden$"_s, true).value(0);
-        QVERIFY2(!window.isEmpty(), "the game's window never appeared");
-    }
+    void init() { QVERIFY2(start(), "the game's window never appeared"); }
 
-    void cleanupTestCase()
+    void cleanup()
     {
         game.kill();
         game.waitForFinished();
@@ -147,6 +156,28 @@ private slots:
                 }
             }
         }
+    }
+
+    // Closing the window ends the game at any moment, a message box open or not.
+    void closing_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("before a press") << QStringList {};
+        QTest::newRow("after presses") << QStringList {u"go in"_s, u"keep walking"_s};
+        QTest::newRow("while a box is open") << QStringList {u"go away"_s};
+    }
+
+    void closing()
+    {
+        QFETCH(QStringList, commands);
+        for (const QString &command : commands)
+            play(command);
+        if (commands.contains(u"go away"_s))
+            QVERIFY(QTest::qWaitFor([&] { return !openBox().isEmpty(); }));
+        x11(u"/usr/bin/python3"_s, {qEnvironmentVariable("MURKDEN_CLOSE_WINDOW"), window});
+        QVERIFY2(game.waitForFinished(10000), "the game went on after its window was closed");
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
     }
 };
 
