@@ -5,6 +5,47 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    // Before there is a screen, Qt's fatal error is its failure to reach the display, in words
+    // that send the player off to reinstall.
+    if (!QGuiApplication::primaryScreen())
+        std::fprintf(stderr,
+            "murkden: cannot open the game's window on the display \"%s\"; start Murkden from a "
+            "desktop session\n",
+            qgetenv("DISPLAY").constData());
+    else
+        std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(message.section(u'\n', 0, 0)));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+bool displayFound()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((!platform.isEmpty() && platform != "xcb") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    std::fprintf(stderr,
+        "murkden: there is no display to open the game's window on (DISPLAY is "
+        "not set); start Murkden from a desktop session\n");
+    return false;
+}
+
+void catchFatalErrors()
+{
+    qtHandler = qInstallMessageHandler(onMessage);
+}
+
 void fatal(const QString &what)
 {
     std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(what));
