@@ -70,6 +70,8 @@ Picture *item(
 // Holds back the player's input to a window, as a modal box does, for as long as it lives.
 class InputBlock : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit InputBlock(QWidget *window)
         : window(window)
@@ -191,3 +193,5 @@ void Form1::closeEvent(QCloseEvent *event)
         openMessage->done(QMessageBox::Ok);
     QMainWindow::closeEvent(event);
 }
+
+#include "form1.moc"

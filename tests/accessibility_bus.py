@@ -30,8 +30,8 @@ def check(what, ok, seen=None):
 
 
 def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
-                          text=True).stdout.split()
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
+                          timeout=30).stdout.split()
 
 
 def find(root, role, name=None):
