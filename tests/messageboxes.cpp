@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QWindow>
 
-MessageBoxes::MessageBoxes(Dismiss how)
+MessageBoxes::MessageBoxes(Dismiss how, int interval)
     : how(how)
 {
-    timer.setInterval(5);
+    timer.setInterval(interval);
     connect(&timer, &QTimer::timeout, this, &MessageBoxes::look);
     timer.start();
 }

@@ -27,7 +27,8 @@ public:
         QString behind; // Label1 of the window below, as the box came up
     };
 
-    explicit MessageBoxes(Dismiss how = Dismiss::ClickOk);
+    // Looks for a box every interval milliseconds (0: whenever events are processed).
+    explicit MessageBoxes(Dismiss how = Dismiss::ClickOk, int interval = 5);
 
     // The boxes seen since the last call, oldest first.
     QList<Box> take();
