@@ -1,0 +1,31 @@
+// Replays the fuzz target over files and folders of inputs, for compilers without libFuzzer:
+//   fuzz_replay CORPUS...
+
+#include <QDirIterator>
+#include <QFile>
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+int main(int argc, char *argv[])
+{
+    LLVMFuzzerInitialize(&argc, &argv);
+    int replayed = 0;
+    for (int i = 1; i < argc; ++i) {
+        QDirIterator files(
+            QString::fromLocal8Bit(argv[i]), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                return 1;
+            const QByteArray input = file.readAll();
+            LLVMFuzzerTestOneInput(
+                reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+            ++replayed;
+        }
+    }
+    std::printf("%d passed, 0 failed\n", replayed);
+    return replayed > 0 ? 0 : 1;
+}
