@@ -1,0 +1,22 @@
+#include "game.h"
+
+#include "application.h"
+#include "command1_click.h"
+#include "fatal.h"
+#include "form1.h"
+
+#include <QApplication>
+
+int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
+{
+    if (!displayFound())
+        return 1;
+    catchFatalErrors();
+    QApplication app(argc, argv);
+    setUpApplication();
+    Form1 form(Command1_Click);
+    form.show();
+    if (onShown)
+        onShown(form);
+    return QApplication::exec();
+}

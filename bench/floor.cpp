@@ -1,0 +1,66 @@
+// The floor: what Qt itself costs for the game's window. A window of the same size with the same
+// kinds and number of controls, the same texts, font and pictures, and no game: no script, no
+// checks. With MURKDEN_QUIT_AFTER_SHOW set it ends once it has first painted.
+
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"murkden"_s);
+    QFont font(u"DejaVu Sans Condensed"_s);
+    font.setPixelSize(10);
+    QApplication::setFont(font);
+
+    QMainWindow window;
+    window.setWindowTitle(u"Murkden"_s);
+    auto *client = new QWidget(&window);
+    window.setCentralWidget(client);
+    window.setFixedSize(366, 293);
+
+    auto picture = [client](const QString &file, QRect box, bool shown) {
+        QImageReader reader(u":/floor/"_s + file, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        auto *label = new QLabel(client);
+        label->setPixmap(QPixmap::fromImage(
+            reader.read().scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        label->setGeometry(box);
+        label->setVisible(shown);
+    };
+    auto text = [client](const QString &caption, QRect box) {
+        auto *label = new QLabel(caption, client);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(box);
+    };
+    picture(u"dark.bmp"_s, {0, 0, 96, 96}, true);
+    text(u"This label will tell you where you are, who or what you find, and what you pick up. "
+         u"Monsters or items appear at the left. On the bottom, after choosing a choice press go. "
+         u"Go is also start."_s,
+        {96, 0, 137, 97});
+    picture(u"backdrop.bmp"_s, {232, 0, 97, 97}, true);
+    const QString items[] = {u"axe"_s, u"knife"_s, u"sword"_s, u"torch"_s, u"pouch"_s, u"helmet"_s,
+        u"bronze-coins"_s, u"silver-coins"_s, u"gold-coins"_s};
+    for (int i = 0; i < 9; ++i) {
+        const int size = i == 8 ? 32 : 33;
+        picture(items[i] + u".bmp"_s, {232 + i / 3 * 32, i % 3 * 32, size, size}, false);
+    }
+    text(u"____ or ____?"_s, {0, 96, 129, 33});
+    (new QLineEdit(client))->setGeometry(128, 96, 121, 35);
+    (new QPushButton(u"Go"_s, client))->setGeometry(248, 96, 81, 33);
+    text(u"1"_s, {0, 128, 329, 17});
+
+    window.show();
+    if (qEnvironmentVariableIsSet("MURKDEN_QUIT_AFTER_SHOW"))
+        quitAfterFirstPaint(client);
+    return QApplication::exec();
+}

@@ -1,0 +1,10 @@
+// The game started exactly as the program starts it, ended once its window has first painted.
+
+#include "first_paint.h"
+#include "form1.h"
+#include "game.h"
+
+int main(int argc, char *argv[])
+{
+    return runGame(argc, argv, [](Form1 &form) { quitAfterFirstPaint(form.centralWidget()); });
+}
