@@ -5,18 +5,23 @@
 #include <QTimer>
 #include <QWidget>
 
-// Ends the application as soon as the window has painted its content for the first time.
-inline void quitAfterFirstPaint(QWidget *window)
+// Ends the application as soon as the widget has painted its content for the first time.
+class QuitAfterFirstPaint : public QObject
 {
-    struct Watch : QObject
+    Q_OBJECT
+
+public:
+    explicit QuitAfterFirstPaint(QWidget *widget)
+        : QObject(widget)
     {
-        using QObject::QObject;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            return false;
-        }
-    };
-    window->installEventFilter(new Watch(window));
-}
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};

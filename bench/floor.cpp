@@ -55,12 +55,14 @@ int main(int argc, char *argv[])
         picture(items[i] + u".bmp"_s, {232 + i / 3 * 32, i % 3 * 32, size, size}, false);
     }
     text(u"____ or ____?"_s, {0, 96, 129, 33});
-    (new QLineEdit(client))->setGeometry(128, 96, 121, 35);
-    (new QPushButton(u"Go"_s, client))->setGeometry(248, 96, 81, 33);
+    auto *command = new QLineEdit(client);
+    command->setGeometry(128, 96, 121, 35);
+    auto *go = new QPushButton(u"Go"_s, client);
+    go->setGeometry(248, 96, 81, 33);
     text(u"1"_s, {0, 128, 329, 17});
 
     window.show();
     if (qEnvironmentVariableIsSet("MURKDEN_QUIT_AFTER_SHOW"))
-        quitAfterFirstPaint(client);
+        new QuitAfterFirstPaint(client);
     return QApplication::exec();
 }

@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     // The player at the message boxes: OK as soon as one is up.
     QTimer player;
     player.setInterval(0);
-    QObject::connect(&player, &QTimer::timeout, [] {
+    QObject::connect(&player, &QTimer::timeout, &player, [] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
                 box->done(QMessageBox::Ok);
