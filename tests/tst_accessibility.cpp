@@ -1,9 +1,8 @@
 // What a screen reader is told about the window: its tree of named controls, and the scene
 // after each press.
 
-#include "application.h"
-#include "command1_click.h"
 #include "form1.h"
+#include "gametest.h"
 #include "messageboxes.h"
 #include "picture.h"
 
@@ -24,11 +23,9 @@ QAccessibleInterface *of(QObject *object)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public GameTest
 {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
     void press(const QString &typed)
     {
@@ -37,17 +34,6 @@ class TestAccessibility : public QObject
     }
 
 private slots:
-    void initTestCase() { setUpApplication(); }
-
-    void init()
-    {
-        form = std::make_unique<Form1>(Command1_Click);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
-
     void window()
     {
         QAccessibleInterface *window = of(form.get());

@@ -1,8 +1,7 @@
 // The pictures: the files built into the program, and how the window shows them.
 
-#include "application.h"
-#include "command1_click.h"
 #include "form1.h"
+#include "gametest.h"
 #include "picture.h"
 #include "pixels.h"
 
@@ -299,11 +298,9 @@ quint32 field(const QByteArray &data, int at, int size)
 
 Q_DECLARE_METATYPE(Grid)
 
-class TestPictures : public QObject
+class TestPictures : public GameTest
 {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
     Picture *control(const char *name) const
     {
@@ -313,17 +310,6 @@ class TestPictures : public QObject
     QImage screenshot() const { return form->centralWidget()->grab().toImage(); }
 
 private slots:
-    void initTestCase() { setUpApplication(); }
-
-    void init()
-    {
-        form = std::make_unique<Form1>(Command1_Click);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup() { form.reset(); }
-
     void files_data()
     {
         QTest::addColumn<QString>("path");

@@ -1,9 +1,8 @@
 // The game played through the real window: typed commands, presses of Go and the message boxes,
 // dismissed as a player would.
 
-#include "application.h"
-#include "command1_click.h"
 #include "form1.h"
+#include "gametest.h"
 #include "messageboxes.h"
 #include "picture.h"
 
@@ -110,28 +109,11 @@ void pressGo(Form1 &form)
 
 Q_DECLARE_METATYPE(Walk)
 
-class TestScript : public QObject
+class TestScript : public GameTest
 {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
 private slots:
-    void initTestCase() { setUpApplication(); }
-
-    void init()
-    {
-        form = std::make_unique<Form1>(Command1_Click);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void cleanup()
-    {
-        form.reset();
-        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
-    }
-
     void playThrough_data()
     {
         QTest::addColumn<Walk>("walk");
