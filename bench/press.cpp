@@ -61,7 +61,7 @@ private slots:
     }
 
     // What the press does to the window, done straight: it reads Text1 for each of the 16
-    // command rules and Label3 for the 10 scene rules and the 2 rules whose command matched.
+    // command rules and Label3 for every one of the 26 rules.
     void sameOperationsDirectly()
     {
         volatile int seen = 0;
@@ -70,7 +70,7 @@ private slots:
             inTheHallway(*form);
             for (int read = 0; read < 16; ++read)
                 seen = seen + int(form->Text1->text() == u"left");
-            for (int read = 0; read < 12; ++read)
+            for (int read = 0; read < 26; ++read)
                 seen = seen + form->Label3->text().toInt();
             form->Label1->setText(hallway);
             form->Label2->setText(u"Left or right?"_s);

@@ -21,11 +21,13 @@ void goTo(Form1 &form, int scene)
     form.Label3->setText(QString::number(scene));
 }
 
-// A command rule: exactly this text in Text1, case and spaces included, and this scene.
+// A command rule: exactly this text in Text1, case and spaces included, and this scene. Both are
+// read every time, the text first.
 bool command(const Form1 &form, QLatin1StringView words, int inScene)
 {
     const bool typed = form.Text1->text() == words;
-    return typed && scene(form) == inScene;
+    const bool here = scene(form) == inScene;
+    return typed && here;
 }
 
 // Lose every item and go back to the cave's entrance; the texts stay as they are.
