@@ -85,12 +85,20 @@ def main():
         GLib.timeout_add(int(seconds * 1000), loop.quit)
         loop.run()
 
+    def until(happened, seconds=15):
+        """Lets events arrive until happened() holds, for at most so long; says whether it did."""
+        deadline = time.monotonic() + seconds
+        while not happened() and time.monotonic() < deadline:
+            settle(0.1)
+        return happened()
+
     def click(x, y):
         xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
 
     # What a window manager does with a new window: give it the keyboard.
     xdotool("windowfocus", "--sync", window)
-    settle()
+    until(lambda: any(app and app.name == "murkden" for app in pyatspi.Registry.getDesktop(0)))
+    until(lambda: focused)
     apps = [app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "murkden"]
     check("the game is on the accessibility bus", len(apps) == 1, len(apps))
     frames = find(apps[0], pyatspi.ROLE_FRAME, "Murkden")
@@ -107,22 +115,21 @@ def main():
     click(188, 112)
     xdotool("type", "go in")
     click(288, 112)
-    settle()
-    check("after clicking Go the scene is spoken on Go", ("push button", CAVE) in spoken, spoken)
+    check("after clicking Go the scene is spoken on Go",
+          until(lambda: ("push button", CAVE) in spoken), spoken)
 
     # With the keyboard only: Tab back to the box, type, Tab to Go, Space.
     spoken.clear()
     xdotool("key", "Tab", "ctrl+a", "BackSpace")
     xdotool("type", "keep walking")
     xdotool("key", "Tab", "space")
-    settle()
-    check("after Space on Go the new scene is spoken on Go", ("push button", HALLWAY) in spoken,
-          spoken)
+    check("after Space on Go the new scene is spoken on Go",
+          until(lambda: ("push button", HALLWAY) in spoken), spoken)
     spoken.clear()
     xdotool("key", "shift+Tab")
-    settle(0.3)
-    check("back in the box, its description is the scene", texts[0].description == HALLWAY,
-          texts[0].description)
+    check("back in the box, its description is the scene",
+          until(lambda: texts[0].getState().contains(pyatspi.STATE_FOCUSED))
+          and texts[0].description == HALLWAY, texts[0].description)
     xdotool("key", "Tab")
 
     shown = [g.name for g in find(frame, pyatspi.ROLE_IMAGE)
@@ -136,8 +143,7 @@ def main():
         xdotool("key", "Tab", "space")
         settle()
     xdotool("key", "space")
-    settle()
-    check("running away comes up as an alert", [RAN_AWAY] in alerts, alerts)
+    check("running away comes up as an alert", until(lambda: [RAN_AWAY] in alerts), alerts)
     xdotool("key", "Return")
     settle()
 
