@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -45,6 +46,12 @@ public:
     Picture *Image9; // bronze coins
     Picture *Image10; // silver coins
     Picture *Image11; // gold coins
+    // The inventory slots in order, Image3 to Image11.
+    std::array<Picture *, 9> inventory() const
+    {
+        return {Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11};
+    }
+
     QLabel *Label2; // the choices
     QLineEdit *Text1; // the player's command
     QPushButton *Command1; // Go

@@ -33,8 +33,7 @@ bool command(const Form1 &form, QLatin1StringView words, int inScene)
 // Lose every item and go back to the cave's entrance; the texts stay as they are.
 void startOver(Form1 &form)
 {
-    for (Picture *item : {form.Image3, form.Image4, form.Image5, form.Image6, form.Image7,
-             form.Image8, form.Image9, form.Image10, form.Image11})
+    for (Picture *item : form.inventory())
         item->setVisible(false);
     goTo(form, 1);
 }

@@ -111,9 +111,16 @@ def main():
     check("the focus starts in the command box", focused[:1] == [("text", "____ or ____?")],
           focused)
 
+    def type_command(command):
+        """Types into the box and, as a player would, looks that it arrived before going on."""
+        xdotool("type", "--delay", "20", command)
+        box_text = texts[0].queryText()
+        if not until(lambda: box_text.getText(0, -1) == command):
+            check(f"the typed {command!r} reached the box", False, box_text.getText(0, -1))
+
     # With the mouse: type into the box, click Go. The focus is then on Go.
     click(188, 112)
-    xdotool("type", "go in")
+    type_command("go in")
     click(288, 112)
     check("after clicking Go the scene is spoken on Go",
           until(lambda: ("push button", CAVE) in spoken), spoken)
@@ -121,7 +128,7 @@ def main():
     # With the keyboard only: Tab back to the box, type, Tab to Go, Space.
     spoken.clear()
     xdotool("key", "Tab", "ctrl+a", "BackSpace")
-    xdotool("type", "keep walking")
+    type_command("keep walking")
     xdotool("key", "Tab", "space")
     check("after Space on Go the new scene is spoken on Go",
           until(lambda: ("push button", HALLWAY) in spoken), spoken)
@@ -139,7 +146,7 @@ def main():
     # A message box is an alert that brings its text: take the left fork, quit, press Go again.
     for command in ("left", "quit"):
         xdotool("key", "shift+Tab", "ctrl+a", "BackSpace")
-        xdotool("type", command)
+        type_command(command)
         xdotool("key", "Tab", "space")
         settle()
     xdotool("key", "space")

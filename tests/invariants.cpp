@@ -14,8 +14,7 @@ const QStringList commandWords {u"go in"_s, u"go away"_s, u"keep walking"_s, u"k
 Snapshot snapshot(const Form1 &form)
 {
     QList<bool> items;
-    for (const Picture *item : {form.Image3, form.Image4, form.Image5, form.Image6, form.Image7,
-             form.Image8, form.Image9, form.Image10, form.Image11})
+    for (const Picture *item : form.inventory())
         items << item->isShown();
     return {form.Label3->text(), form.Label1->text(), form.Label2->text(), items};
 }

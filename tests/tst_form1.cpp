@@ -122,8 +122,7 @@ private slots:
     void itemsAboveBackdrop()
     {
         QWidget *client = form->centralWidget();
-        for (Picture *item : {form->Image3, form->Image4, form->Image5, form->Image6, form->Image7,
-                 form->Image8, form->Image9, form->Image10, form->Image11}) {
+        for (Picture *item : form->inventory()) {
             QCOMPARE(client->childAt(item->geometry().center()), form->Image2);
             item->show();
             QCOMPARE(client->childAt(item->geometry().center()), item);

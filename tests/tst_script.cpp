@@ -73,16 +73,15 @@ using Walk = QList<Press>;
 // Names of the items shown in Image3 to Image11.
 QStringList shownItems(const Form1 &form)
 {
-    const QList<std::pair<const Picture *, QString>> pictures {{form.Image3, u"axe"_s},
-        {form.Image4, u"knife"_s}, {form.Image5, u"sword"_s}, {form.Image6, u"torch"_s},
-        {form.Image7, u"pouch"_s}, {form.Image8, u"helmet"_s}, {form.Image9, u"bronze"_s},
-        {form.Image10, u"silver"_s}, {form.Image11, u"gold"_s}};
-    QStringList names;
-    for (const auto &[picture, name] : pictures) {
-        if (picture->isShown())
-            names << name;
+    const QStringList names {u"axe"_s, u"knife"_s, u"sword"_s, u"torch"_s, u"pouch"_s, u"helmet"_s,
+        u"bronze"_s, u"silver"_s, u"gold"_s};
+    const auto inventory = form.inventory();
+    QStringList shown;
+    for (qsizetype slot = 0; slot < names.size(); ++slot) {
+        if (inventory[size_t(slot)]->isShown())
+            shown << names[slot];
     }
-    return names;
+    return shown;
 }
 
 // Whether the label shows its whole caption, word-wrapped in its box with its own font.
