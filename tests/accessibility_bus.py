@@ -2,7 +2,7 @@
 """What a screen reader hears from the real game: its window, its controls and the change
 events after a press, over a real AT-SPI bus in a private X server.
 
-Run inside dbus-run-session and xvfb-run:  accessibility_bus.py PATH-TO-MURKDEN
+Run in a desktop session (tests/session --desktop):  accessibility_bus.py PATH-TO-MURKDEN
 """
 import os
 import subprocess
@@ -12,9 +12,13 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+# How long the game may take to answer, even under a sanitizer on a busy machine.
+PATIENCE = 60
+
+AXE = "You walk along and see an old, rusty axe. It is very sharp. Keep going or quit?"
 HALLWAY = ("You have fallen down a large hole, and landed in a hallway filled with flaming "
            "torches. You decide to take one. There is a fork in the path. Left or right?")
 CAVE = ("You are in the cave. It is completely dark and you cannot see anything. "
@@ -31,7 +35,7 @@ def check(what, ok, seen=None):
 
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
-                          timeout=30).stdout.split()
+                          timeout=PATIENCE).stdout.split()
 
 
 def find(root, role, name=None):
@@ -47,10 +51,10 @@ def find(root, role, name=None):
 
 
 def main():
-    # The launcher starts the accessibility bus's own daemon: both go in the end.
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           start_new_session=True)
-    time.sleep(0.5)
+    # Asking the session bus for the accessibility bus starts it; the answer comes once it is up.
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000)
     # The focused control's description as it changes: what a screen reader speaks after a press.
     spoken = []
 
@@ -79,17 +83,15 @@ def main():
     game = subprocess.Popen([sys.argv[1]],
                             env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
-    loop = GLib.MainLoop()
+    context = GLib.MainContext.default()
+    GLib.timeout_add(50, lambda: True)  # wakes the loop below to look again
 
-    def settle(seconds=0.6):
-        GLib.timeout_add(int(seconds * 1000), loop.quit)
-        loop.run()
-
-    def until(happened, seconds=15):
-        """Lets events arrive until happened() holds, for at most so long; says whether it did."""
-        deadline = time.monotonic() + seconds
+    def until(happened):
+        """Lets events arrive until happened() holds, for at most PATIENCE seconds; says whether
+        it did."""
+        deadline = time.monotonic() + PATIENCE
         while not happened() and time.monotonic() < deadline:
-            settle(0.1)
+            context.iteration(True)
         return happened()
 
     def click(x, y):
@@ -144,18 +146,23 @@ def main():
     check("the inventory lists the torch alone", shown == ["Torch"], shown)
 
     # A message box is an alert that brings its text: take the left fork, quit, press Go again.
-    for command in ("left", "quit"):
+    def scene_number():
+        return [label.name for label in find(frame, pyatspi.ROLE_LABEL)][-1:]
+
+    for command, shows in (("left", lambda: ("push button", AXE) in spoken),
+                           ("quit", lambda: scene_number() == ["2"])):
         xdotool("key", "shift+Tab", "ctrl+a", "BackSpace")
         type_command(command)
         xdotool("key", "Tab", "space")
-        settle()
+        check(f"{command!r} takes effect", until(shows), (spoken, scene_number()))
     xdotool("key", "space")
     check("running away comes up as an alert", until(lambda: [RAN_AWAY] in alerts), alerts)
     xdotool("key", "Return")
-    settle()
+    check("after the box the game is back at the start", until(lambda: scene_number() == ["1"]),
+          scene_number())
 
     game.kill()
-    os.killpg(bus.pid, 15)
+    game.wait()
     print(f"{results.count(True)} passed, {results.count(False)} failed")
     return 0 if all(results) else 1
 

@@ -31,7 +31,7 @@ void MessageBoxes::look()
     if (!box)
         return;
     if (box == dismissed) {
-        stuck = true;
+        trouble = QStringLiteral("a message box stayed open after it was dismissed");
         box->done(QMessageBox::Ok);
         return;
     }
@@ -45,8 +45,8 @@ void MessageBoxes::look()
     QWindow *window = box->windowHandle();
     // Keys go to the focused button, which a player sees before pressing one.
     if (how != Dismiss::ClickOk && how != Dismiss::CloseWindow
-        && !QTest::qWaitFor([box] { return box->isActiveWindow() && box->focusWidget(); }))
-        qWarning("the message box never got the keyboard focus");
+        && !QTest::qWaitFor([box] { return box->isActiveWindow() && box->focusWidget(); }, 60000))
+        trouble = QStringLiteral("a message box never got the keyboard focus");
     switch (how) {
     case Dismiss::ClickOk:
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))

@@ -36,8 +36,9 @@ public:
     // Runs while each box is open, before it is dismissed.
     std::function<void(QMessageBox *)> whileOpen;
 
-    // Whether a box stayed open after it was dismissed (it is then closed by force).
-    bool stuck = false;
+    // What went wrong at the boxes, if anything: a box that never took the keyboard, or one that
+    // stayed open after it was dismissed (it is then closed by force).
+    QString trouble;
 
 private:
     void look();

@@ -7,6 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How long the game may take to start or end, even under a sanitizer on a busy machine.
+constexpr int patience = 60000;
+
 // The game run to its end in this environment: its status and what it said.
 struct Run
 {
@@ -19,7 +22,7 @@ Run runGame(const QProcessEnvironment &environment)
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
-    if (!game.waitForFinished(20000) || game.exitStatus() != QProcess::NormalExit)
+    if (!game.waitForFinished(patience) || game.exitStatus() != QProcess::NormalExit)
         return {-1, {}};
     return {game.exitCode(),
         QString::fromUtf8(game.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
@@ -68,7 +71,7 @@ private slots:
         // Xvfb picks a free display and tells its number on its standard output.
         QProcess server;
         server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY(server.waitForReadyRead(10000));
+        QVERIFY(server.waitForReadyRead(patience));
         const QString display = u":"_s + QString::fromLatin1(server.readLine()).trimmed();
 
         QProcessEnvironment environment = withoutDisplay();
@@ -79,11 +82,12 @@ private slots:
         QProcess search;
         search.setProcessEnvironment(environment);
         search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--name"_s, u"^Murkden$"_s});
-        QVERIFY(search.waitForFinished(20000));
+        QVERIFY(search.waitForFinished(patience));
+        QCOMPARE(search.exitCode(), 0);
 
         server.kill();
-        QVERIFY(server.waitForFinished());
-        QVERIFY(game.waitForFinished(10000));
+        QVERIFY(server.waitForFinished(patience));
+        QVERIFY(game.waitForFinished(patience));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);
         QVERIFY(!game.readAllStandardError().isEmpty());
@@ -93,7 +97,7 @@ private slots:
     {
         QProcess game;
         game.start(QCoreApplication::applicationDirPath() + u"/without_pictures"_s);
-        QVERIFY(game.waitForFinished());
+        QVERIFY(game.waitForFinished(patience));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);
         const QStringList said = QString::fromUtf8(game.readAllStandardError()).split(u'\n');

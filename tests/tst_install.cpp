@@ -1,6 +1,7 @@
 // The game as a desktop installs it: the files `cmake --install` lays out, and the Debian package.
 
 #include "picture.h"
+#include "xserver.h"
 
 #include <QDir>
 #include <QProcess>
@@ -13,14 +14,19 @@ namespace {
 
 const QString appId = u"org.murkden.murkden"_s;
 
+// How long a program may take, even on a busy machine.
+constexpr int patience = 120000;
+
 // Runs a command to its end; returns its exit code, or -1 if it did not run or crashed.
 int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(patience) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning("%s did not finish", qPrintable(program));
         return -1;
+    }
     const QByteArray said = process.readAll();
     if (output)
         *output = said;
@@ -121,14 +127,18 @@ private slots:
         const QString root = out.filePath(u"root"_s);
         QCOMPARE(run(u"dpkg-deb"_s, {u"--extract"_s, deb, root}), 0);
         QProcess game;
-        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
         game.start(root + u"/usr/bin/murkden"_s);
-        QVERIFY(game.waitForStarted());
-        QVERIFY2(!game.waitForFinished(1500), game.readAll());
-        game.kill();
-        game.waitForFinished();
+        QVERIFY(game.waitForStarted(patience));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return !XServer::windowsOf(game.processId()).isEmpty(); }, patience),
+            "the packaged game's window never appeared");
+        XServer::askToClose(XServer::windowsOf(game.processId()).value(0));
+        QVERIFY(game.waitForFinished(patience));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstall)
+QTEST_MAIN(TestInstall)
 #include "tst_install.moc"

@@ -112,7 +112,7 @@ private slots:
                                      .arg(broken, played.join(u", "_s))));
             }
         }
-        QVERIFY(!boxes.stuck);
+        QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
     }
 };
 

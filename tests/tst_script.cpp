@@ -213,7 +213,7 @@ private slots:
             for (const QLabel *label : {form->Label1, form->Label2, form->Label3})
                 QVERIFY2(fits(label), step + " leaves " + label->objectName().toLatin1() + " cut");
         }
-        QVERIFY(!boxes.stuck);
+        QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
     }
 
     // The fight is shown behind whichever box the troll brings.
@@ -258,7 +258,7 @@ private slots:
         type(*form, u"go away"_s);
         pressGo(*form);
         QCOMPARE(boxes.take().size(), 1);
-        QVERIFY(!boxes.stuck);
+        QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
         QCOMPARE(form->Label1->text(), start.description);
         QCOMPARE(form->Label3->text(), u"1"_s);
     }
@@ -303,7 +303,7 @@ private slots:
         type(*form, u"go away"_s);
         pressGo(*form);
         QCOMPARE(boxes.take().size(), 1);
-        QVERIFY(!boxes.stuck);
+        QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
         QVERIFY(!form->isVisible());
         QCOMPARE(form->Label1->text(), start.description);
         QCOMPARE(form->Label3->text(), u"1"_s);

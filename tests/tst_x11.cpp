@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The built program in a real X server, played with real X input events (XTEST, by xdotool).
 
 #include "picture.h"
 #include "pixels.h"
+#include "xserver.h"
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -13,34 +14,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Runs an X client to its end and returns what it printed; a client that fails fails the test.
-QString x11(const QString &program, const QStringList &arguments, int timeout = 20000)
+// How long the game may take to answer, even under a sanitizer on a busy machine.
+constexpr int patience = 60000;
+
+// Sends X input as xdotool describes it, and returns once the server has it all.
+void xdotool(const QStringList &arguments)
 {
     QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished();
-        qWarning("%s %s did not finish", qPrintable(program), qPrintable(arguments.join(u' ')));
-        return {};
-    }
-    if (process.exitCode() != 0)
-        qWarning("%s: %s", qPrintable(program), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// The shown windows whose title matches, ignoring case (xdotool's way), oldest first.
-QStringList windows(const QString &title, bool wait = false)
-{
-    QStringList arguments {u"search"_s, u"--onlyvisible"_s, u"--name"_s, title};
-    if (wait)
-        arguments.insert(1, u"--sync"_s);
-    return x11(u"xdotool"_s, arguments).split(u'\n', Qt::SkipEmptyParts);
-}
-
-QString wmName(const QString &window)
-{
-    return x11(u"xprop"_s, {u"-id"_s, window, u"WM_NAME"_s});
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(u"xdotool"_s, arguments);
+    const bool finished = process.waitForFinished(patience);
+    const QByteArray said = process.readAll();
+    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+        qPrintable(u"xdotool %1 failed: %2"_s.arg(arguments.join(u' '), QString::fromUtf8(said))));
 }
 
 } // namespace
@@ -50,87 +36,95 @@ class TestX11 : public QObject
     Q_OBJECT
 
     QProcess game;
-    QString window;
+    XServer::Window window = 0;
 
-    // Starts the game afresh and waits for its window.
-    bool start()
+    // The game's windows on screen that have this title.
+    QList<XServer::Window> titled(const QString &title) const
     {
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
-        window = game.waitForStarted() ? windows(u"^Murkden$"_s, true).value(0) : QString();
-        return !window.isEmpty();
-    }
-
-    QString openBox() const
-    {
-        return windows(u"^murkden$"_s)
-            .filter(QRegularExpression(u"^(?!"_s + window + u"$)"_s))
-            .value(0);
+        QList<XServer::Window> found;
+        for (XServer::Window shown : XServer::windowsOf(game.processId())) {
+            if (XServer::text(shown, "WM_NAME") == title)
+                found << shown;
+        }
+        return found;
     }
 
     void click(QPoint at)
     {
-        x11(u"xdotool"_s,
-            {u"mousemove"_s, u"--window"_s, window, QString::number(at.x()),
-                QString::number(at.y()), u"click"_s, u"1"_s});
+        xdotool({u"mousemove"_s, u"--window"_s, QString::number(window), QString::number(at.x()),
+            QString::number(at.y()), u"click"_s, u"1"_s});
     }
 
-    // As a player does: click into the box, select what is there, type over it, click Go.
-    void play(const QString &command)
+    // As a player does, for each command: click into the box, select what is there, type over
+    // it, click Go. The server hands the game these events in this order.
+    void play(const QStringList &commands)
     {
-        click({188, 112});
-        x11(u"xdotool"_s, {u"key"_s, u"ctrl+a"_s, u"BackSpace"_s});
-        x11(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"5"_s, command});
-        click({288, 112});
+        for (const QString &command : commands) {
+            click({188, 112});
+            if (!QTest::currentTestFailed())
+                xdotool({u"key"_s, u"ctrl+a"_s, u"BackSpace"_s});
+            if (!QTest::currentTestFailed())
+                xdotool({u"type"_s, u"--delay"_s, u"5"_s, command});
+            if (!QTest::currentTestFailed())
+                click({288, 112});
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The message box once it is on screen, or 0 if none comes.
+    XServer::Window box() const
+    {
+        QList<XServer::Window> boxes;
+        if (!QTest::qWaitFor([&] { return !(boxes = titled(u"murkden"_s)).isEmpty(); }, patience))
+            return 0;
+        return boxes.value(0);
     }
 
 private slots:
-    void init() { QVERIFY2(start(), "the game's window never appeared"); }
+    void init()
+    {
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
+        QVERIFY(game.waitForStarted(patience));
+        QVERIFY2(QTest::qWaitFor([&] { return !titled(u"Murkden"_s).isEmpty(); }, patience),
+            "the game's window never appeared");
+        window = titled(u"Murkden"_s).value(0);
+    }
 
     void cleanup()
     {
         game.kill();
-        game.waitForFinished();
+        game.waitForFinished(patience);
     }
 
     // The title as the window system has it: Qt appends nothing to it.
     void title()
     {
-        const QString names = x11(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_NAME"_s, u"WM_NAME"_s});
-        QCOMPARE(
-            names, u"_NET_WM_NAME(UTF8_STRING) = \"Murkden\"\nWM_NAME(STRING) = \"Murkden\""_s);
+        QCOMPARE(XServer::text(window, "_NET_WM_NAME"), u"Murkden"_s);
+        QCOMPARE(XServer::text(window, "WM_NAME"), u"Murkden"_s);
     }
 
-    void size()
-    {
-        const QString info = x11(u"xwininfo"_s, {u"-id"_s, window});
-        QVERIFY2(info.contains(QRegularExpression(u"Width: 366\\n"_s)), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(u"Height: 293\\n"_s)), qPrintable(info));
-    }
+    void size() { QCOMPARE(XServer::size(window), QSize(366, 293)); }
 
     // The message box comes up over the window, titled murkden, and goes with Enter.
     void runningAway()
     {
-        play(u"go away"_s);
-        QString box;
-        QVERIFY(QTest::qWaitFor([&] {
-            box = windows(u"^murkden$"_s)
-                      .filter(QRegularExpression(u"^(?!"_s + window + u"$)"_s))
-                      .value(0);
-            return !box.isEmpty();
-        }));
-        QCOMPARE(wmName(box), u"WM_NAME(STRING) = \"murkden\""_s);
-        QCOMPARE(x11(u"xdotool"_s, {u"getwindowfocus"_s}), box);
-        x11(u"xdotool"_s, {u"key"_s, u"Return"_s});
-        QVERIFY(QTest::qWaitFor([&] { return !windows(u"^murkden$"_s).contains(box); }));
-        QCOMPARE(windows(u"^murkden$"_s), QStringList {window});
+        play({u"go away"_s});
+        const XServer::Window box = this->box();
+        QVERIFY2(box, "no message box came up");
+        QVERIFY(QTest::qWaitFor([&] { return XServer::inputFocus() == box; }, patience));
+        xdotool({u"key"_s, u"Return"_s});
+        QVERIFY(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience));
+        QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
     }
 
     // Down the hallway's left fork the torch and the axe are picked up, and shown.
     void inventoryOnScreen()
     {
-        for (const QString &command : {u"go in"_s, u"keep walking"_s, u"left"_s})
-            play(command);
+        play({u"go in"_s, u"keep walking"_s, u"left"_s});
+        if (QTest::currentTestFailed())
+            return;
 
         const std::tuple<QRect, QString, bool> inventory[] = {{{232, 0, 33, 33}, u"axe"_s, true},
             {{232, 32, 33, 33}, u"knife"_s, false}, {{232, 64, 33, 33}, u"sword"_s, false},
@@ -138,44 +132,49 @@ private slots:
             {{264, 64, 33, 33}, u"helmet"_s, false}, {{296, 0, 33, 33}, u"bronze-coins"_s, false},
             {{296, 32, 33, 33}, u"silver-coins"_s, false},
             {{296, 64, 32, 32}, u"gold-coins"_s, false}};
-        QImage shot;
-        QVERIFY(QTest::qWaitFor([&] {
-            shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
-            return shot.pixel(264 + 16, 1) != qRgb(0, 0, 0); // the torch's flame has come
-        }));
-        for (const auto &[box, item, held] : inventory) {
-            QString error;
-            const QImage expected = held ? Picture::read(u":/pictures/%1.bmp"_s.arg(item), &error)
-                                         : Picture::read(u":/pictures/backdrop.bmp"_s, &error);
-            const QImage seen = blockCentres(shot, box);
-            for (int y = 1; y < 15; ++y) {
-                for (int x = 1; x < 15; ++x) {
-                    if ((seen.pixel(x, y) | 0xFF000000) != (expected.pixel(x, y) | 0xFF000000))
-                        QFAIL(qPrintable(
-                            u"%1 is not shown right at %2,%3"_s.arg(item).arg(x).arg(y)));
+        // What is wrong on screen, or nothing once it all shows as it should.
+        auto wrong = [&] {
+            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+            for (const auto &[box, item, held] : inventory) {
+                QString error;
+                const QImage expected = Picture::read(
+                    u":/pictures/%1.bmp"_s.arg(held ? item : u"backdrop"_s), &error);
+                const QImage seen = blockCentres(shot, box);
+                for (int y = 1; y < 15; ++y) {
+                    for (int x = 1; x < 15; ++x) {
+                        if ((seen.pixel(x, y) | 0xFF000000) != (expected.pixel(x, y) | 0xFF000000))
+                            return u"%1 is not shown right at %2,%3"_s.arg(item).arg(x).arg(y);
+                    }
                 }
             }
-        }
+            return QString();
+        };
+        QString error;
+        if (!QTest::qWaitFor([&] { return (error = wrong()).isEmpty(); }, patience))
+            QFAIL(qPrintable(error));
     }
 
     // Closing the window ends the game at any moment, a message box open or not.
     void closing_data()
     {
         QTest::addColumn<QStringList>("commands");
-        QTest::newRow("before a press") << QStringList {};
-        QTest::newRow("after presses") << QStringList {u"go in"_s, u"keep walking"_s};
-        QTest::newRow("while a box is open") << QStringList {u"go away"_s};
+        QTest::addColumn<bool>("withBox");
+        QTest::newRow("before a press") << QStringList {} << false;
+        QTest::newRow("after presses") << QStringList {u"go in"_s, u"keep walking"_s} << false;
+        QTest::newRow("while a box is open") << QStringList {u"go away"_s} << true;
     }
 
     void closing()
     {
         QFETCH(QStringList, commands);
-        for (const QString &command : commands)
-            play(command);
-        if (commands.contains(u"go away"_s))
-            QVERIFY(QTest::qWaitFor([&] { return !openBox().isEmpty(); }));
-        x11(u"/usr/bin/python3"_s, {qEnvironmentVariable("MURKDEN_CLOSE_WINDOW"), window});
-        QVERIFY2(game.waitForFinished(10000), "the game went on after its window was closed");
+        QFETCH(bool, withBox);
+        play(commands);
+        if (QTest::currentTestFailed())
+            return;
+        if (withBox)
+            QVERIFY2(box(), "no message box came up");
+        XServer::askToClose(window);
+        QVERIFY2(game.waitForFinished(patience), "the game went on after its window was closed");
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
     }

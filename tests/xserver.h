@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArrayList>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// The X server that a test runs on, seen as a window manager sees it, over the test's own
+// connection (the test runs on Qt's xcb platform). Each call is a round trip, so what it returns
+// is what the server has at that moment.
+namespace XServer {
+
+using Window = quint32;
+
+// The process's top-level windows that are on screen, by their _NET_WM_PID, bottom one first.
+QList<Window> windowsOf(qint64 pid);
+
+// A text property, such as WM_NAME or _NET_WM_NAME.
+QString text(Window window, const char *property);
+
+// The names of the atoms in a property, such as _NET_WM_STATE.
+QByteArrayList atoms(Window window, const char *property);
+
+// The window that a dialog belongs to (WM_TRANSIENT_FOR), or 0.
+Window transientFor(Window window);
+
+QSize size(Window window);
+
+Window inputFocus();
+
+// Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW), and
+// returns once the server has passed the request on.
+void askToClose(Window window);
+
+} // namespace XServer
