@@ -4,11 +4,11 @@
 #include "picture.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -67,48 +67,6 @@ Picture *item(
     return item;
 }
 
-// Holds back the player's input to a window, as a modal box does, for as long as it lives.
-class InputBlock : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit InputBlock(QWidget *window)
-        : window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~InputBlock() override { qApp->removeEventFilter(this); }
-    InputBlock(const InputBlock &) = delete;
-    InputBlock &operator=(const InputBlock &) = delete;
-
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
-            return receiver->isWidgetType() && static_cast<QWidget *>(receiver)->window() == window;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QWidget *window;
-};
-
 // A screen reader speaks the description of the focused control when it changes, so after a
 // press the scene reaches the player whether the focus is on Text1 or on Go.
 void describeScene(Form1 &form)
@@ -157,6 +115,11 @@ Form1::Form1(ClickHandler command1Click)
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] {
+        // One press at a time: a message box holds back the player's input, but not a click made
+        // while it is open, such as Go's accessibility action.
+        if (pressing)
+            return;
+        const QScopedValueRollback guard(pressing, true);
         if (this->command1Click)
             this->command1Click(*this);
         describeScene(*this);
@@ -174,24 +137,5 @@ void Form1::message(const QString &text)
 {
     QMessageBox box(
         QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
-    // Modal by hand: Qt's own modality would also hold back the window's close button, and the
-    // player may close the game at any moment, a box open or not.
-    box.setWindowModality(Qt::NonModal);
-    const InputBlock block(this);
-    QEventLoop loop;
-    connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-    openMessage = &box;
-    box.show();
-    box.activateWindow(); // as Qt does for a modal box: the keyboard goes to OK
-    loop.exec();
+    box.exec();
 }
-
-void Form1::closeEvent(QCloseEvent *event)
-{
-    // The press that opened the box then runs to its end behind the closed window.
-    if (openMessage)
-        openMessage->done(QMessageBox::Ok);
-    QMainWindow::closeEvent(event);
-}
-
-#include "form1.moc"

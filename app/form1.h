@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 class Picture;
 
@@ -29,8 +27,8 @@ public:
     static const QString helpText;
 
     // Shows text in a modal box over the window with one OK button, titled with the application's
-    // name, and returns once the player has dismissed it, however that was done, or has closed
-    // the window.
+    // name, and returns once the player has dismissed it, however that was done. Until then the
+    // window takes no input, not even a request to close.
     void message(const QString &text);
 
     Picture *Image1; // dark square at the top left
@@ -57,10 +55,7 @@ public:
     QPushButton *Command1; // Go
     QLabel *Label3; // the scene number
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     ClickHandler command1Click;
-    QPointer<QMessageBox> openMessage;
+    bool pressing = false; // a press of Go is running
 };

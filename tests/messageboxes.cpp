@@ -23,11 +23,7 @@ QList<MessageBoxes::Box> MessageBoxes::take()
 
 void MessageBoxes::look()
 {
-    QMessageBox *box = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *shown = qobject_cast<QMessageBox *>(window); shown && shown->isVisible())
-            box = shown;
-    }
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
         return;
     if (box == dismissed) {

@@ -7,10 +7,13 @@
 #include "picture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +106,39 @@ private slots:
         QCOMPARE(of(form->Text1)->text(QAccessible::Description), cave);
         QCOMPARE(of(form->Command1)->text(QAccessible::Description), cave);
         QCOMPARE(of(form->Text1)->text(QAccessible::Name), u"Keep walking or quit?"_s);
+    }
+
+    // Go's accessibility action while a box is open starts no second press: one box, one press.
+    void pressActionWhileTheBoxIsOpen()
+    {
+        MessageBoxes boxes;
+        QSignalSpy clicked(form->Command1, &QPushButton::clicked);
+        bool pressedAgain = false;
+        int secondBoxes = 0;
+        boxes.whileOpen = [&](QMessageBox *box) {
+            if (std::exchange(pressedAgain, true))
+                return;
+            // A second box would open inside this one, where the helper's own timer cannot fire.
+            QTimer second;
+            second.callOnTimeout([&] {
+                if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    other && other != box) {
+                    ++secondBoxes;
+                    other->done(0);
+                }
+            });
+            second.start(5);
+            of(form->Command1)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(clicked.wait(60000)); // Qt animates the press before it clicks
+        };
+        press(u"go away"_s);
+        QCOMPARE(secondBoxes, 0);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(boxes.take().size(), 1);
+        QCOMPARE(form->Label1->text(), Form1::helpText);
+        QCOMPARE(form->Label3->text(), u"1"_s);
     }
 
     void messageBoxIsAnAlert()

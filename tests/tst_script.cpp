@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(form->Label3->text(), u"1"_s);
     }
 
-    // While a box is open the window takes no clicks and no keys.
+    // While a box is open it is the modal window, and the window takes no clicks and no keys.
     void noInputWhileTheBoxIsOpen()
     {
         MessageBoxes boxes;
@@ -272,13 +272,17 @@ private slots:
                 form->windowHandle(), Qt::LeftButton, {}, form->Text1->geometry().center());
             QTest::keyClick(form->windowHandle(), Qt::Key_X);
         };
-        boxes.whileOpen = [&](QMessageBox *) {
+        bool modal = false;
+        boxes.whileOpen = [&](QMessageBox *box) {
+            modal = QApplication::activeModalWidget() == box
+                && box->windowModality() == Qt::ApplicationModal;
             typeX();
             pressGo(*form);
         };
         type(*form, u"go away"_s);
         pressGo(*form);
         QCOMPARE(boxes.take().size(), 1);
+        QVERIFY(modal);
         QCOMPARE(form->Text1->text(), u"go away"_s);
         QCOMPARE(form->Label1->text(), start.description);
 
@@ -291,23 +295,7 @@ private slots:
         pressGo(*form);
         QCOMPARE(form->Label1->text(), outside.description);
         QVERIFY(boxes.take().isEmpty());
-    }
-
-    // Closing the window while a box is open takes the box with it, and the press runs to its
-    // end behind the closed window.
-    void closingWhileTheBoxIsOpen()
-    {
-        QApplication::setQuitOnLastWindowClosed(false); // the test goes on
-        MessageBoxes boxes;
-        boxes.whileOpen = [this](QMessageBox *) { form->windowHandle()->close(); };
-        type(*form, u"go away"_s);
-        pressGo(*form);
-        QCOMPARE(boxes.take().size(), 1);
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
-        QVERIFY(!form->isVisible());
-        QCOMPARE(form->Label1->text(), start.description);
-        QCOMPARE(form->Label3->text(), u"1"_s);
-        QApplication::setQuitOnLastWindowClosed(true);
     }
 
     void font()

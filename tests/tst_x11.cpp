@@ -81,6 +81,15 @@ class TestX11 : public QObject
         return boxes.value(0);
     }
 
+    // Closes the window as a window manager does, and checks that the game ends well.
+    void closeEndsTheGame()
+    {
+        XServer::askToClose(window);
+        QVERIFY2(game.waitForFinished(patience), "the game went on after its window was closed");
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+
 private slots:
     void init()
     {
@@ -107,16 +116,43 @@ private slots:
 
     void size() { QCOMPARE(XServer::size(window), QSize(366, 293)); }
 
-    // The message box comes up over the window, titled murkden, and goes with Enter.
+    // The message box comes up over the window, titled murkden, modal to it as a window manager
+    // reads it, and goes with Enter.
     void runningAway()
     {
         play({u"go away"_s});
         const XServer::Window box = this->box();
         QVERIFY2(box, "no message box came up");
+        QVERIFY(XServer::atoms(box, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
+        QCOMPARE(XServer::transientFor(box), window);
         QVERIFY(QTest::qWaitFor([&] { return XServer::inputFocus() == box; }, patience));
         xdotool({u"key"_s, u"Return"_s});
         QVERIFY(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience));
         QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
+    }
+
+    // While the box is open the window takes no click and no close request; once it is gone, a
+    // close ends the game.
+    void boxHoldsBackTheWindow()
+    {
+        play({u"go away"_s});
+        const XServer::Window box = this->box();
+        QVERIFY2(box, "no message box came up");
+        QVERIFY(QTest::qWaitFor([&] { return XServer::inputFocus() == box; }, patience));
+        // Out of the way of Go, so that the click reaches the window.
+        xdotool({u"windowmove"_s, u"--sync"_s, QString::number(box), u"420"_s, u"300"_s});
+        click({288, 112});
+        XServer::askToClose(window);
+        // The server hands the game the click, the close request and then Enter, in this order:
+        // once the box has gone, the window has had both and is still there.
+        QCOMPARE(XServer::inputFocus(), box);
+        xdotool({u"key"_s, u"Return"_s});
+        QVERIFY2(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience),
+            "a second box came up");
+        QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
+        QCOMPARE(game.state(), QProcess::Running);
+
+        closeEndsTheGame();
     }
 
     // Down the hallway's left fork the torch and the axe are picked up, and shown.
@@ -154,29 +190,21 @@ private slots:
             QFAIL(qPrintable(error));
     }
 
-    // Closing the window ends the game at any moment, a message box open or not.
+    // Closing the window ends the game, before a press or after some.
     void closing_data()
     {
         QTest::addColumn<QStringList>("commands");
-        QTest::addColumn<bool>("withBox");
-        QTest::newRow("before a press") << QStringList {} << false;
-        QTest::newRow("after presses") << QStringList {u"go in"_s, u"keep walking"_s} << false;
-        QTest::newRow("while a box is open") << QStringList {u"go away"_s} << true;
+        QTest::newRow("before a press") << QStringList {};
+        QTest::newRow("after presses") << QStringList {u"go in"_s, u"keep walking"_s};
     }
 
     void closing()
     {
         QFETCH(QStringList, commands);
-        QFETCH(bool, withBox);
         play(commands);
         if (QTest::currentTestFailed())
             return;
-        if (withBox)
-            QVERIFY2(box(), "no message box came up");
-        XServer::askToClose(window);
-        QVERIFY2(game.waitForFinished(patience), "the game went on after its window was closed");
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game.exitCode(), 0);
+        closeEndsTheGame();
     }
 };
 
