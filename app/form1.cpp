@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "announcement.h"
 #include "fatal.h"
 #include "picture.h"
 
@@ -67,13 +68,14 @@ Picture *item(
     return item;
 }
 
-// A screen reader speaks the description of the focused control when it changes, so after a
-// press the scene reaches the player whether the focus is on Text1 or on Go.
-void describeScene(Form1 &form)
+// The scene and its prompt are the description of both controls that take the focus, so a
+// screen reader reads where the player is on the way to either. Returns what it set.
+QString describeScene(Form1 &form)
 {
     const QString scene = form.Label1->text() + u' ' + form.Label2->text();
     form.Text1->setAccessibleDescription(scene);
     form.Command1->setAccessibleDescription(scene);
+    return scene;
 }
 
 } // namespace
@@ -120,11 +122,19 @@ Form1::Form1(ClickHandler command1Click)
         if (pressing)
             return;
         const QScopedValueRollback guard(pressing, true);
+        const QString before = Command1->accessibleDescription();
+        boxShown = false;
         if (this->command1Click)
             this->command1Click(*this);
-        describeScene(*this);
+        const QString scene = describeScene(*this);
+        // After a box the focus comes back to Go or Text1, and a screen reader reads the scene
+        // there. Otherwise the new scene is said wherever the focus is, or only the question
+        // when nothing changed.
+        if (!boxShown)
+            announcement->say(scene == before ? Label2->text() : scene);
     });
     describeScene(*this);
+    announcement = new Announcement(this);
     Text1->setFocus();
 
     QIcon icon;
@@ -137,5 +147,8 @@ void Form1::message(const QString &text)
 {
     QMessageBox box(
         QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    boxShown = true;
     box.exec();
+    // A window manager gives the keyboard back to the window; without one nothing would.
+    activateWindow();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+class Announcement;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,5 +58,7 @@ public:
 
 private:
     ClickHandler command1Click;
+    Announcement *announcement; // what a screen reader says after each press
     bool pressing = false; // a press of Go is running
+    bool boxShown = false; // during this press
 };

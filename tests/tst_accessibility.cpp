@@ -24,6 +24,27 @@ QAccessibleInterface *of(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    ShowCounter(QWidget *widget, int *shown)
+        : shown(shown)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        *shown += event->type() == QEvent::Show;
+        return false;
+    }
+
+private:
+    int *shown;
+};
+
 } // namespace
 
 class TestAccessibility : public GameTest
@@ -42,8 +63,9 @@ private slots:
         QAccessibleInterface *window = of(form.get());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), u"Murkden"_s);
-        QCOMPARE(window->childCount(), 1);
+        QCOMPARE(window->childCount(), 2);
         QCOMPARE(window->child(0)->childCount(), 16);
+        QCOMPARE(window->child(1)->role(), QAccessible::Notification);
     }
 
     void controls_data()
@@ -93,6 +115,38 @@ private slots:
         press(u"go forward"_s);
         QCOMPARE(boxes.take().size(), 1);
         QVERIFY(of(form->Image6)->state().invisible);
+    }
+
+    // After a press a notification, which a screen reader speaks wherever the focus is, says the
+    // new scene, or only the question when nothing changed; after a box, nothing: the focus comes
+    // back from the box and the scene is read there.
+    void announcement_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QString>("said");
+        const QString cave = u"You are in the cave. It is completely dark and you cannot see "
+                             u"anything. Keep walking or quit?"_s;
+        QTest::newRow("a new scene") << QStringList {u"go in"_s} << cave;
+        QTest::newRow("nothing changes")
+            << QStringList {u"go in"_s, u"xyz"_s} << u"Keep walking or quit?"_s;
+        QTest::newRow("a box") << QStringList {u"go away"_s} << QString();
+    }
+
+    void announcement()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QString, said);
+        QWidget *notification = qobject_cast<QWidget *>(of(form.get())->child(1)->object());
+        MessageBoxes boxes;
+        const QString last = commands.takeLast();
+        for (const QString &command : commands)
+            press(command);
+        int shown = 0;
+        ShowCounter counter(notification, &shown);
+        press(last);
+        QCOMPARE(shown, said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QCOMPARE(of(notification)->text(QAccessible::Name), said);
     }
 
     // After every press the focused control, Text1 or Go, describes the scene and its choices.

@@ -117,7 +117,7 @@ private slots:
     void size() { QCOMPARE(XServer::size(window), QSize(366, 293)); }
 
     // The message box comes up over the window, titled murkden, modal to it as a window manager
-    // reads it, and goes with Enter.
+    // reads it, and goes with Enter; the keyboard then goes back to the window.
     void runningAway()
     {
         play({u"go away"_s});
@@ -129,6 +129,8 @@ private slots:
         xdotool({u"key"_s, u"Return"_s});
         QVERIFY(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience));
         QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
+        QVERIFY2(QTest::qWaitFor([&] { return XServer::inputFocus() == window; }, patience),
+            "the keyboard did not come back to the window");
     }
 
     // While the box is open the window takes no click and no close request; once it is gone, a
