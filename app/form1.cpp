@@ -72,7 +72,7 @@ Picture *item(
 // screen reader reads where the player is on the way to either. Returns what it set.
 QString describeScene(Form1 &form)
 {
-    const QString scene = form.Label1->text() + u' ' + form.Label2->text();
+    QString scene = form.Label1->text() + u' ' + form.Label2->text();
     form.Text1->setAccessibleDescription(scene);
     form.Command1->setAccessibleDescription(scene);
     return scene;

@@ -27,6 +27,8 @@ QAccessibleInterface *of(QObject *object)
 // Counts the times a widget is shown.
 class ShowCounter : public QObject
 {
+    Q_OBJECT
+
 public:
     ShowCounter(QWidget *widget, int *shown)
         : shown(shown)
