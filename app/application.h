@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the whole application shares: its name, which titles the message boxes, and the font

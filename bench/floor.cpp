@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor: what Qt itself costs for the game's window. A window of the same size with the same
 // kinds and number of controls, the same texts, font and pictures, and no game: no script, no
 // checks. With MURKDEN_QUIT_AFTER_SHOW set it ends once it has first painted.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up time and peak memory, the game beside the floor, in the X server of $DISPLAY.
 
 Runs after warm-up rounds the game, the floor and the floor again, in turn, and for each run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "command1_click.h"
 
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gametest.h"
 
 #include "application.h"

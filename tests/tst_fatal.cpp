@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures the game cannot play on from end it at once, with a reason.
 
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as a desktop installs it: the files `cmake --install` lays out, and the Debian package.
 
 #include "picture.h"
@@ -5,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,30 +53,25 @@ private slots:
         QCOMPARE(run(u"cmake"_s, {u"--install"_s, build, u"--prefix"_s, stage.path()}), 0);
     }
 
-    void files_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("program") << u"bin/murkden"_s;
-        QTest::newRow("desktop entry") << u"share/applications/%1.desktop"_s.arg(appId);
-        QTest::newRow("metainfo") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId);
-    }
+    void program() { QVERIFY(QFileInfo(stage.filePath(u"bin/murkden"_s)).isExecutable()); }
 
-    void files()
-    {
-        QFETCH(QString, path);
-        QVERIFY(QFileInfo::exists(stage.filePath(path)));
-    }
-
+    // The validators find nothing to say, not even a note.
     void desktopEntryIsValid()
     {
         const QString entry = stage.filePath(u"share/applications/%1.desktop"_s.arg(appId));
-        QCOMPARE(run(u"desktop-file-validate"_s, {entry}), 0);
+        QByteArray said;
+        QCOMPARE(run(u"desktop-file-validate"_s, {entry}, &said), 0);
+        QCOMPARE(said, QByteArray());
     }
 
     void metainfoIsValid()
     {
         const QString metainfo = stage.filePath(u"share/metainfo/%1.metainfo.xml"_s.arg(appId));
-        QCOMPARE(run(u"appstreamcli"_s, {u"validate"_s, u"--no-net"_s, metainfo}), 0);
+        QByteArray said;
+        QCOMPARE(run(u"appstreamcli"_s, {u"validate"_s, u"--pedantic"_s, u"--no-net"_s, metainfo},
+                     &said),
+            0);
+        QCOMPARE(said.trimmed(), "\u2714 Validation was successful.");
     }
 
     // Every icon is the torch, each of its pixels a sharp square block.
@@ -102,17 +99,14 @@ private slots:
         }
     }
 
-    // The package is filed under games, names what it needs, would install, and starts.
+    // The package is filed under games, names what it needs, would install, and its desktop
+    // entry starts the game from /usr/games.
     void debianPackage()
     {
-        QTemporaryDir out;
-        QCOMPARE(run(u"cpack"_s,
-                     {u"-G"_s, u"DEB"_s, u"-B"_s, out.path(), u"--config"_s,
-                         build + u"/CPackConfig.cmake"_s}),
-            0);
-        const QStringList debs = QDir(out.path()).entryList({u"*.deb"_s});
+        const QDir packages(qEnvironmentVariable("MURKDEN_PACKAGE_DIR"));
+        const QStringList debs = packages.entryList({u"murkden_*.deb"_s});
         QCOMPARE(debs.size(), 1);
-        const QString deb = out.filePath(debs[0]);
+        const QString deb = packages.filePath(debs[0]);
 
         QByteArray field;
         QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Section"_s}, &field), 0);
@@ -124,11 +118,16 @@ private slots:
         // Installing for real would change this machine, so apt only works it out.
         QCOMPARE(run(u"apt-get"_s, {u"install"_s, u"--simulate"_s, deb}), 0);
 
+        QTemporaryDir out;
         const QString root = out.filePath(u"root"_s);
         QCOMPARE(run(u"dpkg-deb"_s, {u"--extract"_s, deb, root}), 0);
+        QSettings entry(
+            root + u"/usr/share/applications/%1.desktop"_s.arg(appId), QSettings::IniFormat);
+        const QString exec = entry.value(u"Desktop Entry/Exec"_s).toString();
+        QCOMPARE(exec, u"/usr/games/murkden"_s);
         QProcess game;
         game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(root + u"/usr/bin/murkden"_s);
+        game.start(root + exec);
         QVERIFY(game.waitForStarted(patience));
         QVERIFY2(QTest::qWaitFor(
                      [&] { return !XServer::windowsOf(game.processId()).isEmpty(); }, patience),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures: the files built into the program, and how the window shows them.
 
 #include "form1.h"

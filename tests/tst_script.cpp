@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game played through the real window: typed commands, presses of Go and the message boxes,
 // dismissed as a player would.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the scene script: arbitrary bytes become presses of Go on a fresh window, each press
 // checked against the game's invariants. One line of input is one command; a line of a single
 // byte below 12 stands for that command word, so the fuzzer finds the game's words quickly.
