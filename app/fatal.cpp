@@ -18,7 +18,12 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     }
     // Before there is a screen, Qt's fatal error is its failure to reach the display, in words
     // that send the player off to reinstall.
-    if (!QGuiApplication::primaryScreen())
+    if (!QGuiApplication::primaryScreen() && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        std::fputs("murkden: there is no display to open the game's window on (DISPLAY is not "
+                   "set); start Murkden from a desktop session\n",
+            stderr);
+    else if (!QGuiApplication::primaryScreen())
         std::fprintf(stderr,
             "murkden: cannot open the game's window on the display \"%s\"; start Murkden from a "
             "desktop session\n",
@@ -29,18 +34,6 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 } // namespace
-
-bool displayFound()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if ((!platform.isEmpty() && platform != "xcb") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    std::fprintf(stderr,
-        "murkden: there is no display to open the game's window on (DISPLAY is "
-        "not set); start Murkden from a desktop session\n");
-    return false;
-}
 
 void catchFatalErrors()
 {

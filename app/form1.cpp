@@ -114,9 +114,8 @@ Form1::Form1(ClickHandler command1Click)
     // The prompt names the command box for assistive technology.
     Label2->setBuddy(Text1);
 
-    // Go is pressed by clicking it or, with the focus on it, by Space; never by Enter in Text1.
-    Command1->setAutoDefault(false);
-    Command1->setDefault(false);
+    // Go is pressed by clicking it or, with the focus on it, by Space; outside a dialog Enter in
+    // Text1 does not press it.
     connect(Command1, &QPushButton::clicked, this, [this] {
         // One press at a time: a message box holds back the player's input, but not a click made
         // while it is open, such as Go's accessibility action.

@@ -10,8 +10,6 @@
 
 int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
 {
-    if (!displayFound())
-        return 1;
     catchFatalErrors();
     QApplication app(argc, argv);
     setUpApplication();

@@ -5,6 +5,8 @@
 #include "picture.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -67,4 +69,12 @@ QString brokenInvariant(const Snapshot &before, const Snapshot &after, const QSt
             .arg(was)
             .arg(scene);
     return {};
+}
+
+QString pressAndCheck(Form1 &form, const QString &typed, MessageBoxes &boxes)
+{
+    const Snapshot before = snapshot(form);
+    form.Text1->setText(typed);
+    form.Command1->click();
+    return brokenInvariant(before, snapshot(form), typed, boxes.take());
 }

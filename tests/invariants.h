@@ -31,5 +31,9 @@ Snapshot snapshot(const Form1 &form);
 QString brokenInvariant(const Snapshot &before, const Snapshot &after, const QString &typed,
     const QList<MessageBoxes::Box> &boxes);
 
+// Types the command into the box, presses Go, and checks the press against the invariants, with
+// the boxes that it brought. Returns what is wrong, or nothing.
+QString pressAndCheck(Form1 &form, const QString &typed, MessageBoxes &boxes);
+
 // Every command word the game knows.
 extern const QStringList commandWords;

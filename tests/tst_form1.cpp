@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "picture.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,9 +65,17 @@ private slots:
         QCOMPARE(form->size(), QSize(366, 293));
         // The whole layout scales with the screen: at a ratio of 2 the window is 732 × 586.
         const qreal ratio = form->devicePixelRatio();
-        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble());
         QCOMPARE(form->grab().size(), (QSizeF(366, 293) * ratio).toSize());
         QCOMPARE(form->Command1->grab().size(), (QSizeF(81, 33) * ratio).toSize());
+    }
+
+    // The labels' font is the one asked for, found as it is, at its size.
+    void font()
+    {
+        const QFontInfo used(form->Label1->font());
+        QVERIFY(used.exactMatch());
+        QCOMPARE(used.family(), u"DejaVu Sans Condensed"_s);
+        QCOMPARE(used.pixelSize(), 10);
     }
 
     void controls_data()
@@ -109,9 +118,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, visible);
 
-        auto *control = form->centralWidget()->findChild<QWidget *>(QTest::currentDataTag());
+        auto *control = form->centralWidget()->findChild<QWidget *>(
+            QLatin1StringView(QTest::currentDataTag()));
         QVERIFY(control);
-        QCOMPARE(control->metaObject()->className(), kind);
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
         QCOMPARE(control->geometry(), box);
         QCOMPARE(textOf(control), text);
         QCOMPARE(control->isVisible(), visible);

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(field.trimmed(), "games");
         QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Depends"_s}, &field), 0);
         for (const char *needed : {"libqt6widgets6", "libqt6gui6", "libc6", "fonts-dejavu-extra"})
-            QVERIFY2(field.contains(needed), field);
+            QVERIFY2(field.contains(needed), field.constData());
 
         // Installing for real would change this machine, so apt only works it out.
         QCOMPARE(run(u"apt-get"_s, {u"install"_s, u"--simulate"_s, deb}), 0);

@@ -8,8 +8,6 @@
 #include "invariants.h"
 #include "messageboxes.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -103,10 +101,7 @@ private slots:
         for (int press = 1; press <= presses; ++press) {
             const QString typed = randomCommand(random);
             played << shown(typed);
-            const Snapshot before = snapshot(form);
-            form.Text1->setText(typed);
-            form.Command1->click();
-            const QString broken = brokenInvariant(before, snapshot(form), typed, boxes.take());
+            const QString broken = pressAndCheck(form, typed, boxes);
             if (!broken.isEmpty()) {
                 QFAIL(qPrintable(u"seed %1, press %2: %3\nshortest failing prefix: %4"_s.arg(seed)
                                      .arg(press)

@@ -205,14 +205,16 @@ private slots:
                 QCOMPARE(box.buttonCount, 1);
                 QCOMPARE(box.parent, form.get());
             }
-            QVERIFY2(messages == press.messages, step);
-            QVERIFY2(form->Label1->text() == press.screen.description, step);
-            QVERIFY2(form->Label2->text() == press.screen.prompt, step);
-            QVERIFY2(form->Label3->text() == press.scene, step);
-            QVERIFY2(shownItems(*form) == press.items, step);
+            QVERIFY2(messages == press.messages, step.constData());
+            QVERIFY2(form->Label1->text() == press.screen.description, step.constData());
+            QVERIFY2(form->Label2->text() == press.screen.prompt, step.constData());
+            QVERIFY2(form->Label3->text() == press.scene, step.constData());
+            QVERIFY2(shownItems(*form) == press.items, step.constData());
             QCOMPARE(form->Text1->text(), press.typed);
             for (const QLabel *label : {form->Label1, form->Label2, form->Label3})
-                QVERIFY2(fits(label), step + " leaves " + label->objectName().toLatin1() + " cut");
+                QVERIFY2(fits(label),
+                    QByteArray(step + " leaves " + label->objectName().toLatin1() + " cut")
+                        .constData());
         }
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
     }
@@ -297,14 +299,6 @@ private slots:
         QCOMPARE(form->Label1->text(), outside.description);
         QVERIFY(boxes.take().isEmpty());
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
-    }
-
-    void font()
-    {
-        const QFontInfo used(form->Label1->font());
-        QVERIFY(used.exactMatch());
-        QCOMPARE(used.family(), u"DejaVu Sans Condensed"_s);
-        QCOMPARE(used.pixelSize(), 10);
     }
 };
 

@@ -64,10 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         const bool word = line.size() == 1 && uchar(line[0]) < commandWords.size();
         const QString typed = word ? commandWords[uchar(line[0])] : QString::fromUtf8(line);
-        const Snapshot before = snapshot(form);
-        form.Text1->setText(typed);
-        form.Command1->click();
-        const QString broken = brokenInvariant(before, snapshot(form), typed, boxes->take());
+        const QString broken = pressAndCheck(form, typed, *boxes);
         if (!broken.isEmpty()) {
             std::fprintf(stderr, "press %d: %s\n", presses, qUtf8Printable(broken));
             std::abort();
