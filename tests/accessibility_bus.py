@@ -13,23 +13,11 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# How long the game may take to answer, even under a sanitizer on a busy machine.
-PATIENCE = 60
-
-results = []
-
-
-def check(what, ok, seen=None):
-    print(("passed: " if ok else "FAILED: ") + what + ("" if ok else f" (saw {seen!r})"))
-    results.append(bool(ok))
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
-                          timeout=PATIENCE).stdout.split()
+from desktop import (PATIENCE, check, start_accessibility_bus, summary,  # noqa: E402
+                     xdotool)
 
 
 def find(root, role, name=None):
@@ -45,10 +33,7 @@ def find(root, role, name=None):
 
 
 def main():
-    # Asking the session bus for the accessibility bus starts it; the answer comes once it is up.
-    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
-        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000)
+    start_accessibility_bus()
     game = subprocess.Popen([sys.argv[1]],
                             env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
@@ -93,8 +78,7 @@ def main():
 
     game.kill()
     game.wait()
-    print(f"{results.count(True)} passed, {results.count(False)} failed")
-    return 0 if all(results) else 1
+    return summary()
 
 
 if __name__ == "__main__":

@@ -17,13 +17,7 @@ import sys
 import threading
 import time
 
-import gi
-
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-
-# How long Orca and the game may take to answer, even under a sanitizer on a busy machine.
-PATIENCE = 60
+from desktop import PATIENCE, check, start_accessibility_bus, summary, xdotool
 
 START = ("This label will tell you where you are, who or what you find, and what you pick up. "
          "Monsters or items appear at the left. On the bottom, after choosing a choice press go. "
@@ -39,18 +33,6 @@ RAN_AWAY = "You either died or ran away. But be prepared to start over."
 # What Orca says for the keys it echoes, besides the characters typed.
 ECHOES = {"space", "tab", "return", "left shift", "left control", "backspace",
           "entire document selected", "Selection deleted.", "Text unselected."}
-
-results = []
-
-
-def check(what, ok, seen=None):
-    print(("passed: " if ok else "FAILED: ") + what + ("" if ok else f" (heard {seen!r})"))
-    results.append(bool(ok))
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True,
-                          timeout=PATIENCE).stdout.split()
 
 
 class Orca:
@@ -112,10 +94,7 @@ def main():
                     "--load=module-null-sink", "--load=module-native-protocol-unix",
                     "--log-target=file:/tmp/pulseaudio.log"], env=env, check=True,
                    timeout=PATIENCE)
-    # Asking the session bus for the accessibility bus starts it; the answer comes once it is up.
-    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
-        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000)
+    start_accessibility_bus()
 
     orca = Orca(env)
     heard = orca.hear(lambda said: said == "Screen reader on.")
@@ -177,8 +156,7 @@ def main():
     game.kill()
     game.wait(PATIENCE)
     orca.stop()
-    print(f"{results.count(True)} passed, {results.count(False)} failed")
-    return 0 if all(results) else 1
+    return summary()
 
 
 if __name__ == "__main__":
