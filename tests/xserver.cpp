@@ -61,7 +61,8 @@ QByteArray property(Window window, const char *name, xcb_atom_t *type = nullptr)
 template<class Value> QList<Value> values(const QByteArray &data)
 {
     QList<Value> values(data.size() / qsizetype(sizeof(Value)));
-    std::memcpy(values.data(), data.constData(), size_t(values.size()) * sizeof(Value));
+    if (!values.isEmpty()) // an empty list has no storage to copy into
+        std::memcpy(values.data(), data.constData(), size_t(values.size()) * sizeof(Value));
     return values;
 }
 
