@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""What a player hears from the game with the Orca screen reader, playing by keyboard alone.
+"""What a player hears from the game with the Orca screen reader, playing by keyboard (and one click).
 
 Run in a desktop session (tests/session --desktop):  orca_speech.py PATH-TO-MURKDEN
 
@@ -79,10 +79,6 @@ class Orca:
         print(f"FAILED: Orca said no more in {PATIENCE} s than {heard!r}")
         sys.exit(1)  # the session ends Orca and the game
 
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(PATIENCE)
-
 
 def main():
     home = "/tmp/home"  # the session's /tmp is its own
@@ -99,7 +95,7 @@ def main():
     orca = Orca(env)
     heard = orca.hear(lambda said: said == "Screen reader on.")
     check("Orca starts", heard == ["Screen reader on."], heard)
-    game = subprocess.Popen([sys.argv[1]], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    subprocess.Popen([sys.argv[1]], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
     # What a window manager does with a new window: give it the keyboard.
     xdotool("windowfocus", "--sync", window)
@@ -153,9 +149,8 @@ def main():
           "mousemove", "--window", window, "288", "112", "click", "1")
     back_to_the_box(OUTSIDE, "quit")
 
-    game.kill()
-    game.wait(PATIENCE)
-    orca.stop()
+    # Orca, the game and the sound server end with the session: Orca on its own may take long to
+    # say goodbye.
     return summary()
 
 
