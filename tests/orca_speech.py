@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""What a player hears from the game with the Orca screen reader, playing by keyboard (and one click).
+"""What a player hears from the game with the Orca screen reader, playing by keyboard and with
+one click.
 
 Run in a desktop session (tests/session --desktop):  orca_speech.py PATH-TO-MURKDEN
 
