@@ -18,18 +18,18 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     }
     // Before there is a screen, Qt's fatal error is its failure to reach the display, in words
     // that send the player off to reinstall.
-    if (!QGuiApplication::primaryScreen() && qEnvironmentVariableIsEmpty("DISPLAY")
+    if (QGuiApplication::primaryScreen())
+        std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(message.section(u'\n', 0, 0)));
+    else if (qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         std::fputs("murkden: there is no display to open the game's window on (DISPLAY is not "
                    "set); start Murkden from a desktop session\n",
             stderr);
-    else if (!QGuiApplication::primaryScreen())
+    else
         std::fprintf(stderr,
             "murkden: cannot open the game's window on the display \"%s\"; start Murkden from a "
             "desktop session\n",
             qgetenv("DISPLAY").constData());
-    else
-        std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(message.section(u'\n', 0, 0)));
     std::_Exit(EXIT_FAILURE);
 }
 
