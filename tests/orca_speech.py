@@ -15,6 +15,7 @@ import queue
 import re
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -82,14 +83,13 @@ class Orca:
 
 
 def main():
-    home = "/tmp/home"  # the session's /tmp is its own
+    home = tempfile.mkdtemp(prefix="home.")  # in the session's own folder, which goes with it
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache")
-    os.makedirs(home, exist_ok=True)
     # Daemonised, PulseAudio returns once it takes clients.
     subprocess.run(["pulseaudio", "--daemonize=yes", "-n", "--exit-idle-time=-1",
                     "--load=module-null-sink", "--load=module-native-protocol-unix",
-                    "--log-target=file:/tmp/pulseaudio.log"], env=env, check=True,
+                    f"--log-target=file:{home}/pulseaudio.log"], env=env, check=True,
                    timeout=PATIENCE)
     start_accessibility_bus()
 

@@ -87,7 +87,8 @@ private slots:
         QVERIFY(search.waitForFinished(patience));
         QCOMPARE(search.exitCode(), 0);
 
-        server.kill();
+        // Ended as a server is, so that it leaves no lock file behind.
+        server.terminate();
         QVERIFY(server.waitForFinished(patience));
         QVERIFY(game.waitForFinished(patience));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
