@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // The floor: what Qt itself costs for the game's window. A window of the same size with the same
 // kinds and number of controls, the same texts, font and pictures, and no game: no script, no

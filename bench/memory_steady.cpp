@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // Plays 100,000 presses through every scene, message boxes and start-overs included, and prints
 // the resident memory after the first thousand and later on: a steady game stays where it was.

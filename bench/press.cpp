@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // What one press costs: Command1_Click on the real window for scene 4 "left" to scene 5 (no
 // message box), beside the same widget operations done directly, and the press with the repaint

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """Start-up time and peak memory, the game beside the floor, in the X server of $DISPLAY.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """The inventory as a screen reader finds it on the real AT-SPI bus: the items held are shown,
 the others not. (What Orca says after each press is orca_speech.py's.)

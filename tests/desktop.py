@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """What the Python tests that play the game on a desktop share: their patience, their checks,
 X input by xdotool and the accessibility bus."""

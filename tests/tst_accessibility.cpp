@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // What a screen reader is told about the window: its tree of named controls, and the scene
 // after each press.

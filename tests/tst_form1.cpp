@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // The window as the player first sees it: its controls, their boxes and the keyboard.
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // The game as a desktop installs it: the files `cmake --install` lays out, and the Debian package.
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // Long random play against the real window: whatever the player types, every press keeps the
 // game's invariants. Reproduce a run with MURKDEN_SEED=N; MURKDEN_PRESSES sets its length.

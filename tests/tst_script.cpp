@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // The game played through the real window: typed commands, presses of Go and the message boxes,
 // dismissed as a player would.

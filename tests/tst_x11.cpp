@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // The built program in a real X server, played with real X input events (XTEST, by xdotool).
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // The game's start-up with its pictures taken out of the program, as if they had been lost.
 

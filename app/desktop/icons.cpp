@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // Writes the desktop icons, the torch picture scaled up by whole factors so that it stays crisp:
 //   murkden_icons OUTPUT-DIR APP-ID SIZE...

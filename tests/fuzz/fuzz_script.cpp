@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // Fuzzes the scene script: arbitrary bytes become presses of Go on a fresh window, each press
 // checked against the game's invariants. One line of input is one command; a line of a single

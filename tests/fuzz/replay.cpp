@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // Replays the fuzz target over files and folders of inputs, for compilers without libFuzzer:
 //   fuzz_replay CORPUS...
