@@ -3,42 +3,89 @@
 #include "fatal.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
+// A message of Qt's from before the display was opened. Qt's contexts point at string literals,
+// which outlive it.
+struct Held
+{
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString message;
+};
+QList<Held> *held = nullptr;
+
+[[noreturn]] void end(const QString &why)
+{
+    std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(why));
+    std::_Exit(EXIT_FAILURE);
+}
+
+// Why the display could not be opened, and what the player can do about it.
+QString noDisplay()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (!display.isEmpty())
+        return u"cannot open the game's window on the display \"%1\"; start Murkden from a "
+               u"desktop session"_s.arg(display);
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return u"the game's window needs an X11 display, and only Wayland's is set "
+               u"(WAYLAND_DISPLAY, but no DISPLAY); start Murkden in a desktop session that "
+               u"runs XWayland, which sets DISPLAY"_s;
+    return u"there is no display to open the game's window on (DISPLAY is not set); start "
+           u"Murkden from a desktop session"_s;
+}
+
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        qtHandler(type, context, message);
+    // Qt's xcb platform says this when the X server has gone, and then ends the program itself.
+    if (message.startsWith(u"The X11 connection broke"))
+        end(u"the display \"%1\" has gone away, and the game with it"_s.arg(
+            qEnvironmentVariable("DISPLAY")));
+    if (type == QtFatalMsg) {
+        // Before the display is open, Qt's fatal error is its failure to open it, in words that
+        // send the player off to reinstall.
+        if (held)
+            end(noDisplay());
+        end(message.section(u'\n', 0, 0));
+    }
+    if (held) {
+        held->append(
+            {type, context.file, context.line, context.function, context.category, message});
         return;
     }
-    // Before there is a screen, Qt's fatal error is its failure to reach the display, in words
-    // that send the player off to reinstall.
-    if (QGuiApplication::primaryScreen())
-        std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(message.section(u'\n', 0, 0)));
-    else if (qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        std::fputs("murkden: there is no display to open the game's window on (DISPLAY is not "
-                   "set); start Murkden from a desktop session\n",
-            stderr);
-    else
-        std::fprintf(stderr,
-            "murkden: cannot open the game's window on the display \"%s\"; start Murkden from a "
-            "desktop session\n",
-            qgetenv("DISPLAY").constData());
-    std::_Exit(EXIT_FAILURE);
+    qtHandler(type, context, message);
 }
 
 } // namespace
 
 void catchFatalErrors()
 {
+    held = new QList<Held>;
     qtHandler = qInstallMessageHandler(onMessage);
+}
+
+void displayOpened()
+{
+    const QList<Held> messages = std::move(*held);
+    delete std::exchange(held, nullptr);
+    for (const Held &message : messages)
+        qtHandler(message.type,
+            QMessageLogContext(message.file, message.line, message.function, message.category),
+            message.message);
 }
 
 void fatal(const QString &what)

@@ -8,6 +8,12 @@ class QString;
 // game, in a message box, then ends the program with status 1.
 [[noreturn]] void fatal(const QString &what);
 
-// From here on a fatal error of Qt's ends the program as fatal() does, with status 1 and one
-// line saying why, instead of an abort and a core dump; without a display, that line says so.
+// From here on a failure of Qt's that ends the program (no display to open, or the X server
+// gone) ends it as fatal() does, with status 1 and one line saying why, instead of Qt's abort
+// and its own words. Until displayOpened(), Qt's messages are held back: if the display cannot
+// be opened they only lead up to that line, and the player sees that line alone.
 void catchFatalErrors();
+
+// The display is open: the messages held back reach the terminal after all, and from now on
+// every message reaches it at once.
+void displayOpened();

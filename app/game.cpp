@@ -13,6 +13,7 @@ int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
 {
     catchFatalErrors();
     QApplication app(argc, argv);
+    displayOpened();
     setUpApplication();
     Form1 form(Command1_Click);
     form.show();

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-// Failures the game cannot play on from end it at once, with a reason.
+// Failures the game cannot play on from end it at once: one line on the terminal in the game's
+// words, a box where a screen shows it, and status 1.
+
+#include "xserver.h"
 
 #include <QProcess>
 #include <QTest>
@@ -12,103 +15,114 @@ namespace {
 // How long the game may take to start or end, even under a sanitizer on a busy machine.
 constexpr int patience = 60000;
 
-// The game run to its end in this environment: its status and what it said.
-struct Run
-{
-    int status;
-    QStringList said;
+// What happens to the game once it has started.
+enum class Then {
+    Nothing, // it ends by itself
+    ServerGoesAway, // it shows its window on an X server of its own, which then ends
+    BoxIsClosed, // its box comes up on the test's X server, and the player closes it
 };
 
-Run runGame(const QProcessEnvironment &environment)
-{
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
-    if (!game.waitForFinished(patience) || game.exitStatus() != QProcess::NormalExit)
-        return {-1, {}};
-    return {game.exitCode(),
-        QString::fromUtf8(game.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
-}
-
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(Then)
 
 class TestFatal : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Started outside a desktop session the game ends by saying so, instead of Qt's abort.
-    void noDisplay()
+    void failure_data()
     {
-        const Run run = runGame(withoutDisplay());
-        QCOMPARE(run.status, 1);
-        QVERIFY(!run.said.isEmpty());
-        QCOMPARE(run.said.last(),
-            u"murkden: there is no display to open the game's window on (DISPLAY is not set); "
-            u"start Murkden from a desktop session"_s);
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("environment"); // NAME=VALUE is set, -NAME removed
+        QTest::addColumn<Then>("then");
+        QTest::addColumn<QString>("said"); // %1: the game's display
+        const QString game = qEnvironmentVariable("MURKDEN_PROGRAM");
+        const QString helpers = QCoreApplication::applicationDirPath();
+        const QStringList noDisplay {u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s, u"-QT_QPA_PLATFORM"_s};
+
+        QTest::newRow("no display") << game << noDisplay << Then::Nothing
+                                    << u"murkden: there is no display to open the game's window "
+                                       u"on (DISPLAY is not set); start Murkden from a desktop "
+                                       u"session"_s;
+        QTest::newRow("a display that no server answers")
+            << game << noDisplay + QStringList {u"DISPLAY=:9999"_s} << Then::Nothing
+            << u"murkden: cannot open the game's window on the display \":9999\"; start Murkden "
+               u"from a desktop session"_s;
+        QTest::newRow("only Wayland's display")
+            << game << noDisplay + QStringList {u"WAYLAND_DISPLAY=wayland-murkden"_s}
+            << Then::Nothing
+            << u"murkden: the game's window needs an X11 display, and only Wayland's is set "
+               u"(WAYLAND_DISPLAY, but no DISPLAY); start Murkden in a desktop session that "
+               u"runs XWayland, which sets DISPLAY"_s;
+        QTest::newRow("the X server goes away")
+            << game << noDisplay << Then::ServerGoesAway
+            << u"murkden: the display \"%1\" has gone away, and the game with it"_s;
+        QTest::newRow("a missing picture")
+            << helpers + u"/without_pictures"_s << QStringList {u"QT_QPA_PLATFORM=offscreen"_s}
+            << Then::Nothing << u"murkden: the picture :/pictures/dark.bmp is missing"_s;
+        QTest::newRow("a damaged picture, on a screen")
+            << helpers + u"/damaged_picture"_s << QStringList {} << Then::BoxIsClosed
+            << u"murkden: the picture :/pictures/dark.bmp is damaged: it has 400 bytes instead "
+               u"of 822"_s;
     }
 
-    void displayThatIsNotThere()
+    void failure()
     {
-        QProcessEnvironment environment = withoutDisplay();
-        environment.insert(u"DISPLAY"_s, u":9999"_s);
-        const Run run = runGame(environment);
-        QCOMPARE(run.status, 1);
-        QVERIFY(!run.said.isEmpty());
-        QCOMPARE(run.said.last(),
-            u"murkden: cannot open the game's window on the display \":9999\"; start Murkden from "
-            u"a desktop session"_s);
-    }
+        QFETCH(QString, program);
+        QFETCH(QStringList, environment);
+        QFETCH(Then, then);
+        QFETCH(QString, said);
 
-    // When the X server goes away under it, the game ends with a reason, not a crash.
-    void displayGoesAway()
-    {
+        QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
+        for (const QString &change : std::as_const(environment)) {
+            if (change.startsWith(u'-'))
+                changed.remove(change.mid(1));
+            else
+                changed.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
+        }
         // Xvfb picks a free display and tells its number on its standard output.
         QProcess server;
-        server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
-        QVERIFY(server.waitForReadyRead(patience));
-        const QString display = u":"_s + QString::fromLatin1(server.readLine()).trimmed();
+        if (then == Then::ServerGoesAway) {
+            server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
+            QVERIFY(server.waitForReadyRead(patience));
+            changed.insert(u"DISPLAY"_s, u":"_s + QString::fromLatin1(server.readLine()).trimmed());
+        }
 
-        QProcessEnvironment environment = withoutDisplay();
-        environment.insert(u"DISPLAY"_s, display);
         QProcess game;
-        game.setProcessEnvironment(environment);
-        game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
-        QProcess search;
-        search.setProcessEnvironment(environment);
-        search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--name"_s, u"^Murkden$"_s});
-        QVERIFY(search.waitForFinished(patience));
-        QCOMPARE(search.exitCode(), 0);
+        game.setProcessEnvironment(changed);
+        game.start(program);
+        QVERIFY(game.waitForStarted(patience));
+        if (then == Then::ServerGoesAway) {
+            QProcess search;
+            search.setProcessEnvironment(changed);
+            search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--name"_s, u"^Murkden$"_s});
+            QVERIFY(search.waitForFinished(patience));
+            QCOMPARE(search.exitCode(), 0);
+            // Ended as a server is, so that it leaves no lock file behind.
+            server.terminate();
+            QVERIFY(server.waitForFinished(patience));
+        } else if (then == Then::BoxIsClosed) {
+            QList<XServer::Window> windows;
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             windows = XServer::windowsOf(game.processId());
+                             return !windows.isEmpty() || game.state() == QProcess::NotRunning;
+                         },
+                         patience),
+                "the game neither showed a box nor ended");
+            QCOMPARE(windows.size(), 1);
+            QCOMPARE(XServer::text(windows[0], "_NET_WM_NAME"), u"murkden"_s);
+            XServer::askToClose(windows[0]);
+        }
 
-        // Ended as a server is, so that it leaves no lock file behind.
-        server.terminate();
-        QVERIFY(server.waitForFinished(patience));
         QVERIFY(game.waitForFinished(patience));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(game.readAllStandardError()),
+            said.replace(u"%1"_s, changed.value(u"DISPLAY"_s)) + u'\n');
         QCOMPARE(game.exitCode(), 1);
-        QVERIFY(!game.readAllStandardError().isEmpty());
-    }
-
-    void missingPicture()
-    {
-        QProcess game;
-        game.start(QCoreApplication::applicationDirPath() + u"/without_pictures"_s);
-        QVERIFY(game.waitForFinished(patience));
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game.exitCode(), 1);
-        const QStringList said = QString::fromUtf8(game.readAllStandardError()).split(u'\n');
-        QCOMPARE(said.filter(u"murkden:"_s),
-            QStringList {u"murkden: the picture :/pictures/dark.bmp is missing"_s});
     }
 };
 
-QTEST_GUILESS_MAIN(TestFatal)
+QTEST_MAIN(TestFatal)
 #include "tst_fatal.moc"

@@ -1,18 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-// The game's start-up with its pictures taken out of the program, as if they had been lost.
+// The game started as the program starts it, with its pictures taken out of it, as if they had
+// been lost. Built with tests/fixtures as its resources instead, it finds a damaged picture.
 
-#include "application.h"
-#include "form1.h"
+#include "game.h"
 
-#include <QApplication>
+#include <QtGlobal>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    setUpApplication();
     Q_CLEANUP_RESOURCE(pictures);
-    Form1 form;
-    form.show();
-    return QApplication::exec();
+    return runGame(argc, argv);
 }
