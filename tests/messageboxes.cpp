@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "messageboxes.h"
 
-#include "form1.h"
-
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -33,9 +30,8 @@ void MessageBoxes::look()
         box->done(QMessageBox::Ok);
         return;
     }
-    const auto *form = qobject_cast<Form1 *>(box->parentWidget());
     seen.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-        int(box->buttons().size()), box->parentWidget(), form ? form->Label1->text() : QString()});
+        int(box->buttons().size()), box->parentWidget()});
     if (whileOpen)
         whileOpen(box);
 

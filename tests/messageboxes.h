@@ -26,7 +26,6 @@ public:
         QMessageBox::StandardButtons buttons;
         int buttonCount;
         QWidget *parent;
-        QString behind; // Label1 of the window below, as the box came up
     };
 
     // Looks for a box every interval milliseconds (0: whenever events are processed).

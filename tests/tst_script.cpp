@@ -61,14 +61,41 @@ const QString ranAway = u"You either died or ran away. But be prepared to start 
 const QString chop = u"You use your axe and chop off the troll's head."_s;
 const QString clobbered = u"The troll clobbers you to death with his club. Oops!"_s;
 
-// One press of Go with this text in the box, and what the window shows afterwards.
+// What the window shows: its texts, the scene in Label3, and the items.
+struct Sight
+{
+    Screen screen;
+    QString scene;
+    QStringList items;
+
+    bool operator==(const Sight &other) const
+    {
+        return screen.description == other.screen.description
+            && screen.prompt == other.screen.prompt && scene == other.scene && items == other.items;
+    }
+};
+
+// A message box, and what the window shows behind it while it is open.
+struct Box
+{
+    QString message;
+    Sight behind;
+
+    bool operator==(const Box &other) const
+    {
+        return message == other.message && behind == other.behind;
+    }
+};
+
+// One press of Go with this text in the box, the boxes it brings, and what the window shows
+// afterwards.
 struct Press
 {
     QString typed;
     Screen screen;
     QString scene;
     QStringList items;
-    QStringList messages;
+    QList<Box> boxes;
 };
 using Walk = QList<Press>;
 
@@ -120,76 +147,85 @@ private slots:
         QTest::addColumn<Walk>("walk");
         const QStringList none;
 
-        QTest::newRow("first press with an empty box") << Walk {{{}, outside, u"1"_s, none, none}};
+        QTest::newRow("first press with an empty box") << Walk {{{}, outside, u"1"_s, none, {}}};
         QTest::newRow("go in typed before the first press")
-            << Walk {{u"go in"_s, cave, u"3"_s, none, none}};
-        QTest::newRow("commands match exactly") << Walk {{u"Go in"_s, outside, u"1"_s, none, none},
-            {u" go in"_s, outside, u"1"_s, none, none}, {u"go in "_s, outside, u"1"_s, none, none},
-            {u"GO IN"_s, outside, u"1"_s, none, none}, {u"go"_s, outside, u"1"_s, none, none}};
-        QTest::newRow("going away runs away in the same press, again and again") << Walk {
-            {u"go away"_s, start, u"1"_s, none, {ranAway}},
-            {u"go away"_s, start, u"1"_s, none, {ranAway}}, {{}, outside, u"1"_s, none, none}};
-        QTest::newRow("quitting the cave runs away on the next press") << Walk {
-            {u"go in"_s, cave, u"3"_s, none, none}, {u"quit"_s, cave, u"2"_s, none, none},
-            {u"go in"_s, start, u"1"_s, none, {ranAway}}, {u"go in"_s, cave, u"3"_s, none, none}};
+            << Walk {{u"go in"_s, cave, u"3"_s, none, {}}};
+        QTest::newRow("commands match exactly") << Walk {{u"Go in"_s, outside, u"1"_s, none, {}},
+            {u" go in"_s, outside, u"1"_s, none, {}}, {u"go in "_s, outside, u"1"_s, none, {}},
+            {u"GO IN"_s, outside, u"1"_s, none, {}}, {u"go"_s, outside, u"1"_s, none, {}}};
+        QTest::newRow("going away runs away in the same press, again and again")
+            << Walk {{u"go away"_s, start, u"1"_s, none, {{ranAway, {outside, u"2"_s, {}}}}},
+                   {u"go away"_s, start, u"1"_s, none, {{ranAway, {outside, u"2"_s, {}}}}},
+                   {{}, outside, u"1"_s, none, {}}};
+        QTest::newRow("quitting the cave runs away on the next press")
+            << Walk {{u"go in"_s, cave, u"3"_s, none, {}}, {u"quit"_s, cave, u"2"_s, none, {}},
+                   {u"go in"_s, start, u"1"_s, none, {{ranAway, {cave, u"2"_s, {}}}}},
+                   {u"go in"_s, cave, u"3"_s, none, {}}};
         QTest::newRow("quitting at the axe loses every item")
-            << Walk {{u"go in"_s, cave, u"3"_s, none, none},
-                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
-                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, none},
-                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, none},
-                   {u"quit"_s, axe, u"2"_s, {u"axe"_s, u"torch"_s}, none},
-                   {{}, start, u"1"_s, none, {ranAway}}};
-        QTest::newRow("quitting at the junction") << Walk {{u"go in"_s, cave, u"3"_s, none, none},
-            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
-            {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, none},
-            {u"quit"_s, junction, u"2"_s, {u"torch"_s, u"bronze"_s}, none},
-            {u"quit"_s, start, u"1"_s, none, {ranAway}}};
+            << Walk {{u"go in"_s, cave, u"3"_s, none, {}},
+                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
+                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, {}},
+                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, {}},
+                   {u"quit"_s, axe, u"2"_s, {u"axe"_s, u"torch"_s}, {}},
+                   {{}, start, u"1"_s, none, {{ranAway, {axe, u"2"_s, {u"axe"_s, u"torch"_s}}}}}};
+        QTest::newRow("quitting at the junction") << Walk {{u"go in"_s, cave, u"3"_s, none, {}},
+            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
+            {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, {}},
+            {u"quit"_s, junction, u"2"_s, {u"torch"_s, u"bronze"_s}, {}},
+            {u"quit"_s, start, u"1"_s, none,
+                {{ranAway, {junction, u"2"_s, {u"torch"_s, u"bronze"_s}}}}}};
 
-        const Walk toTheTroll {{u"go in"_s, cave, u"3"_s, none, none},
-            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
-            {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, none},
-            {u"keep going"_s, junction, u"6"_s, {u"axe"_s, u"torch"_s, u"bronze"_s}, none},
+        const Walk toTheTroll {{u"go in"_s, cave, u"3"_s, none, {}},
+            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
+            {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, {}},
+            {u"keep going"_s, junction, u"6"_s, {u"axe"_s, u"torch"_s, u"bronze"_s}, {}},
             {u"go forward"_s, silver, u"8"_s, {u"axe"_s, u"torch"_s, u"bronze"_s, u"silver"_s},
-                {chop}}};
+                {{chop, {troll, u"7"_s, {u"axe"_s, u"torch"_s, u"bronze"_s}}}}}};
         const QStringList loot {u"axe"_s, u"torch"_s, u"bronze"_s, u"silver"_s};
         const QStringList knife {u"axe"_s, u"knife"_s, u"torch"_s, u"bronze"_s, u"silver"_s};
         QTest::newRow("the axe slays the troll, then left, go left") << toTheTroll
-                + Walk {{u"go forward"_s, fork, u"8"_s, loot, none},
-                    {u"left"_s, passage, u"9"_s, knife, none},
-                    {u"left"_s, passage, u"9"_s, knife, none},
-                    {u"go left"_s, passage, u"11"_s, knife, none},
-                    {u"go right"_s, passage, u"11"_s, knife, none},
-                    {u"quit"_s, passage, u"11"_s, knife, none}};
+                + Walk {{u"go forward"_s, fork, u"8"_s, loot, {}},
+                    {u"left"_s, passage, u"9"_s, knife, {}},
+                    {u"left"_s, passage, u"9"_s, knife, {}},
+                    {u"go left"_s, passage, u"11"_s, knife, {}},
+                    {u"go right"_s, passage, u"11"_s, knife, {}},
+                    {u"quit"_s, passage, u"11"_s, knife, {}}};
         QTest::newRow("left typed before the fork goes on at once, then go right") << toTheTroll
-                + Walk {{u"left"_s, passage, u"9"_s, knife, none},
-                    {u"go right"_s, passage, u"12"_s, knife, none},
-                    {{}, passage, u"12"_s, knife, none}};
+                + Walk {{u"left"_s, passage, u"9"_s, knife, {}},
+                    {u"go right"_s, passage, u"12"_s, knife, {}},
+                    {{}, passage, u"12"_s, knife, {}}};
         QTest::newRow("right at the fork, then gauche") << toTheTroll
-                + Walk {{u"right"_s, laugh, u"10"_s, loot, none},
-                    {u"left"_s, laugh, u"10"_s, loot, none},
-                    {u"right"_s, laugh, u"10"_s, loot, none},
-                    {u"gauche"_s, laugh, u"12"_s, loot, none},
-                    {u"droite"_s, laugh, u"12"_s, loot, none}};
+                + Walk {{u"right"_s, laugh, u"10"_s, loot, {}},
+                    {u"left"_s, laugh, u"10"_s, loot, {}}, {u"right"_s, laugh, u"10"_s, loot, {}},
+                    {u"gauche"_s, laugh, u"12"_s, loot, {}},
+                    {u"droite"_s, laugh, u"12"_s, loot, {}}};
         QTest::newRow("right at the fork, then droite") << toTheTroll
-                + Walk {{u"right"_s, laugh, u"10"_s, loot, none},
-                    {u"Droite"_s, laugh, u"10"_s, loot, none},
-                    {u"droite"_s, laugh, u"13"_s, loot, none},
-                    {u"gauche"_s, laugh, u"13"_s, loot, none}};
+                + Walk {{u"right"_s, laugh, u"10"_s, loot, {}},
+                    {u"Droite"_s, laugh, u"10"_s, loot, {}},
+                    {u"droite"_s, laugh, u"13"_s, loot, {}},
+                    {u"gauche"_s, laugh, u"13"_s, loot, {}}};
         QTest::newRow("without the axe the troll wins")
-            << Walk {{u"right"_s, outside, u"1"_s, none, none},
-                   {u"go in"_s, cave, u"3"_s, none, none}, {u"right"_s, cave, u"3"_s, none, none},
-                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, none},
-                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, none},
-                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, none},
-                   {u"go forward"_s, troll, u"1"_s, none, {clobbered}},
-                   {u"go forward"_s, outside, u"1"_s, none, none}};
+            << Walk {{u"right"_s, outside, u"1"_s, none, {}}, {u"go in"_s, cave, u"3"_s, none, {}},
+                   {u"right"_s, cave, u"3"_s, none, {}},
+                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
+                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, {}},
+                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, {}},
+                   {u"go forward"_s, troll, u"1"_s, none,
+                       {{clobbered, {troll, u"7"_s, {u"torch"_s, u"bronze"_s}}}}},
+                   {u"go forward"_s, outside, u"1"_s, none, {}}};
     }
 
-    // After each press the window shows exactly what the walk expects, every caption whole.
+    // After each press the window shows exactly what the walk expects, every caption whole, and
+    // while each of its boxes is open, the window behind shows what the player is told about.
     void playThrough()
     {
         QFETCH(Walk, walk);
         MessageBoxes boxes;
+        QList<Sight> behind;
+        boxes.whileOpen = [&](QMessageBox *) {
+            behind.append({{form->Label1->text(), form->Label2->text()}, form->Label3->text(),
+                shownItems(*form)});
+        };
         for (qsizetype i = 0; i < walk.size(); ++i) {
             const Press &press = walk[i];
             const QByteArray step
@@ -197,16 +233,16 @@ private slots:
             type(*form, press.typed);
             pressGo(*form);
 
-            QStringList messages;
+            QList<Box> seen;
             for (const MessageBoxes::Box &box : boxes.take()) {
-                messages << box.text;
+                seen.append({box.text, behind.takeFirst()});
                 QCOMPARE(box.title, u"murkden"_s);
                 QCOMPARE(box.icon, QMessageBox::NoIcon);
                 QCOMPARE(box.buttons, QMessageBox::Ok);
                 QCOMPARE(box.buttonCount, 1);
                 QCOMPARE(box.parent, form.get());
             }
-            QVERIFY2(messages == press.messages, step.constData());
+            QVERIFY2(seen == press.boxes, step.constData());
             QVERIFY2(form->Label1->text() == press.screen.description, step.constData());
             QVERIFY2(form->Label2->text() == press.screen.prompt, step.constData());
             QVERIFY2(form->Label3->text() == press.scene, step.constData());
@@ -218,30 +254,6 @@ private slots:
                         .constData());
         }
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
-    }
-
-    // The fight is shown behind whichever box the troll brings.
-    void trollBehindTheBox_data()
-    {
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("with the axe") << u"left"_s << chop;
-        QTest::newRow("without it") << u"right"_s << clobbered;
-    }
-
-    void trollBehindTheBox()
-    {
-        QFETCH(QString, way);
-        QFETCH(QString, message);
-        MessageBoxes boxes;
-        for (const QString &typed : {u"go in"_s, u"keep walking"_s, way, u"keep going"_s})
-            type(*form, typed), pressGo(*form);
-        type(*form, u"go forward"_s);
-        pressGo(*form);
-        const QList<MessageBoxes::Box> seen = boxes.take();
-        QCOMPARE(seen.size(), 1);
-        QCOMPARE(seen[0].text, message);
-        QCOMPARE(seen[0].behind, troll.description);
     }
 
     // However the player gets rid of the box, the press then goes on to its end.
