@@ -169,6 +169,55 @@ private slots:
         QCOMPARE(presses, 2);
     }
 
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Label1", "Label2", "Label3"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // A label is only read: clicking it, or double-clicking a word, leaves the keyboard with the
+    // command box and selects nothing. And its text keeps 2 pixels off every edge, so that it
+    // never touches the black squares beside it.
+    void labels()
+    {
+        QFETCH(QString, name);
+        auto *label = form->centralWidget()->findChild<QLabel *>(name);
+        QVERIFY(label);
+
+        const QPoint word = label->geometry().topLeft() + QPoint(8, 8);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, word);
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, word);
+        QTest::keyClick(form->windowHandle(), Qt::Key_X);
+        QCOMPARE(QApplication::focusWidget(), form->Text1);
+        QCOMPARE(form->Text1->text(), u"x"_s);
+        QVERIFY(!label->hasSelectedText());
+
+        // Full blocks ink their cells right up to the margin: the ink is where the window
+        // changes when the label is filled with them.
+        label->clear();
+        const QImage blank = form->grab().toImage();
+        label->setText(u"\u2588\u2588\u2588 "_s.repeated(40));
+        const QImage shot = form->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect box = label->geometry();
+        const QRect device(box.topLeft() * ratio, box.size() * ratio);
+        const QRect inside = device.marginsRemoved(QMargins(1, 1, 1, 1) * qRound(2 * ratio));
+        bool inked = false;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                if (shot.pixel(x, y) == blank.pixel(x, y))
+                    continue;
+                QVERIFY2(inside.contains(x, y),
+                    qPrintable(u"ink at (%1, %2) of %3"_s.arg(x - device.left())
+                                   .arg(y - device.top())
+                                   .arg(name)));
+                inked = true;
+            }
+        }
+        QVERIFY(inked);
+    }
+
     // A caption too long for its label is cut off at the label's edge: the window keeps its
     // layout.
     void labelsKeepTheirBox()
