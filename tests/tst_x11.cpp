@@ -117,6 +117,34 @@ private slots:
 
     void size() { QCOMPARE(XServer::size(window), QSize(366, 293)); }
 
+    // The frame, the task bar and the window switcher show the torch, in whole blocks at every
+    // size the window offers (_NET_WM_ICON: width, height and ARGB pixels, image after image).
+    void icon()
+    {
+        QString error;
+        const QImage torch = Picture::read(u":/pictures/torch.bmp"_s, &error);
+        QVERIFY2(!torch.isNull(), qPrintable(error));
+        const QList<quint32> icon = XServer::cardinals(window, "_NET_WM_ICON");
+        QList<int> sizes;
+        for (qsizetype at = 0; at + 2 <= icon.size();) {
+            const int width = int(icon[at]), height = int(icon[at + 1]);
+            at += 2;
+            QVERIFY(width == height && width % 16 == 0 && at + width * height <= icon.size());
+            const QImage expected = Picture::blocks(torch, width / 16);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x, ++at) {
+                    if (icon[at] != (expected.pixel(x, y) | 0xFF000000))
+                        QFAIL(qPrintable(
+                            u"the %1-pixel icon differs from the torch at %2,%3"_s.arg(width)
+                                .arg(x)
+                                .arg(y)));
+                }
+            }
+            sizes << width;
+        }
+        QCOMPARE(sizes, (QList<int> {16, 32, 48, 64}));
+    }
+
     // The message box comes up over the window, titled murkden, modal to it as a window manager
     // reads it, and goes with Enter; the keyboard then goes back to the window.
     void runningAway()

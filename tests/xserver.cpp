@@ -49,7 +49,8 @@ QByteArray atomName(xcb_atom_t atom)
 QByteArray property(Window window, const char *name, xcb_atom_t *type = nullptr)
 {
     const auto reply = owned(xcb_get_property_reply(connection(),
-        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+        xcb_get_property(
+            connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
         nullptr));
     if (!reply)
         return {};
@@ -110,6 +111,11 @@ QByteArrayList atoms(Window window, const char *name)
 Window transientFor(Window window)
 {
     return values<xcb_window_t>(property(window, "WM_TRANSIENT_FOR")).value(0);
+}
+
+QList<quint32> cardinals(Window window, const char *name)
+{
+    return values<quint32>(property(window, name));
 }
 
 QSize size(Window window)

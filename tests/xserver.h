@@ -26,6 +26,9 @@ QByteArrayList atoms(Window window, const char *property);
 // The window that a dialog belongs to (WM_TRANSIENT_FOR), or 0.
 Window transientFor(Window window);
 
+// A property of 32-bit numbers, such as _NET_WM_ICON.
+QList<quint32> cardinals(Window window, const char *property);
+
 QSize size(Window window);
 
 Window inputFocus();
