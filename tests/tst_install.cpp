@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The game as a desktop installs it: the files `cmake --install` lays out, and the Debian package.
 
+#include "application.h"
 #include "picture.h"
 #include "xserver.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -75,6 +77,17 @@ private slots:
         QCOMPARE(said.trimmed(), "\u2714 Validation was successful.");
     }
 
+    // The window is matched with its desktop entry by the entry's name, which Qt hands on as the
+    // application's id where the platform takes one (Wayland, the desktop portal). Qt's X11
+    // platform writes it into no property, so it is checked here against the installed entry.
+    void desktopFileName()
+    {
+        setUpApplication();
+        const QStringList entries
+            = QDir(stage.filePath(u"share/applications"_s)).entryList({u"*.desktop"_s});
+        QCOMPARE(entries, QStringList {QGuiApplication::desktopFileName() + u".desktop"_s});
+    }
+
     // Every icon is the torch, each of its pixels a sharp square block.
     void icons_data()
     {
@@ -101,7 +114,7 @@ private slots:
     }
 
     // The package is filed under games, names what it needs, would install, and its desktop
-    // entry starts the game from /usr/games.
+    // entry starts the game from /usr/games, whose window it then finds.
     void debianPackage()
     {
         const QDir packages(qEnvironmentVariable("MURKDEN_PACKAGE_DIR"));
@@ -133,7 +146,12 @@ private slots:
         QVERIFY2(QTest::qWaitFor(
                      [&] { return !XServer::windowsOf(game.processId()).isEmpty(); }, patience),
             "the packaged game's window never appeared");
-        XServer::askToClose(XServer::windowsOf(game.processId()).value(0));
+        // On X11 a desktop finds the window's entry by the class in its WM_CLASS.
+        const XServer::Window window = XServer::windowsOf(game.processId()).value(0);
+        const QStringList wmClass
+            = XServer::text(window, "WM_CLASS").split(u'\0', Qt::SkipEmptyParts);
+        QCOMPARE(wmClass.value(1), entry.value(u"Desktop Entry/StartupWMClass"_s).toString());
+        XServer::askToClose(window);
         QVERIFY(game.waitForFinished(patience));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
