@@ -26,27 +26,29 @@ QAccessibleInterface *of(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// Counts the times a widget is shown.
-class ShowCounter : public QObject
+// Notes what a widget's accessible name is each time it is shown: a screen reader reads a
+// notification as it shows.
+class ShowRecorder : public QObject
 {
     Q_OBJECT
 
 public:
-    ShowCounter(QWidget *widget, int *shown)
-        : shown(shown)
+    ShowRecorder(QWidget *widget, QStringList *names)
+        : names(names)
     {
         widget->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        *shown += event->type() == QEvent::Show;
+        if (event->type() == QEvent::Show)
+            names->append(of(watched)->text(QAccessible::Name));
         return false;
     }
 
 private:
-    int *shown;
+    QStringList *names;
 };
 
 } // namespace
@@ -145,12 +147,10 @@ private slots:
         const QString last = commands.takeLast();
         for (const QString &command : commands)
             press(command);
-        int shown = 0;
-        ShowCounter counter(notification, &shown);
+        QStringList shown;
+        ShowRecorder recorder(notification, &shown);
         press(last);
-        QCOMPARE(shown, said.isEmpty() ? 0 : 1);
-        if (!said.isEmpty())
-            QCOMPARE(of(notification)->text(QAccessible::Name), said);
+        QCOMPARE(shown, said.isEmpty() ? QStringList() : QStringList {said});
     }
 
     // After every press the focused control, Text1 or Go, describes the scene and its choices.
