@@ -96,5 +96,7 @@ void fatal(const QString &what)
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) && platform != u"offscreen"
         && platform != u"minimal")
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), what);
-    std::exit(EXIT_FAILURE);
+    // At once, as Qt's own failures end it: the application and its window are still alive here,
+    // and the program's static objects must not be torn down from under them.
+    std::_Exit(EXIT_FAILURE);
 }
