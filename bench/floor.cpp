@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The floor: what Qt itself costs for the game's window. A window of the same size with the same
 // kinds and number of controls, the same texts, font and pictures, and no game: no script, no
-// checks. With MURKDEN_QUIT_AFTER_SHOW set it ends once it has first painted.
+// checks. Its Go sets the texts that the game's first presses set, straight from what was typed.
+// With MURKDEN_QUIT_AFTER_SHOW set it ends once it has first painted.
 
 #include "first_paint.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -40,15 +42,18 @@ int main(int argc, char *argv[])
     };
     auto text = [client](const QString &caption, QRect box) {
         auto *label = new QLabel(caption, client);
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMargin(2);
         label->setGeometry(box);
+        return label;
     };
     picture(u"dark.bmp"_s, {0, 0, 96, 96}, true);
-    text(u"This label will tell you where you are, who or what you find, and what you pick up. "
-         u"Monsters or items appear at the left. On the bottom, after choosing a choice press go. "
-         u"Go is also start."_s,
-        {96, 0, 137, 97});
+    const QString help = u"This label will tell you where you are, who or what you find, and what "
+                         u"you pick up. Monsters or items appear at the left. On the bottom, after "
+                         u"choosing a choice press go. Go is also start."_s;
+    QLabel *where = text(help, {96, 0, 137, 97});
     picture(u"backdrop.bmp"_s, {232, 0, 97, 97}, true);
     const QString items[] = {u"axe"_s, u"knife"_s, u"sword"_s, u"torch"_s, u"pouch"_s, u"helmet"_s,
         u"bronze-coins"_s, u"silver-coins"_s, u"gold-coins"_s};
@@ -56,12 +61,35 @@ int main(int argc, char *argv[])
         const int size = i == 8 ? 32 : 33;
         picture(items[i] + u".bmp"_s, {232 + i / 3 * 32, i % 3 * 32, size, size}, false);
     }
-    text(u"____ or ____?"_s, {0, 96, 129, 33});
+    QLabel *choices = text(u"____ or ____?"_s, {0, 96, 129, 33});
     auto *command = new QLineEdit(client);
     command->setGeometry(128, 96, 121, 35);
     auto *go = new QPushButton(u"Go"_s, client);
     go->setGeometry(248, 96, 81, 33);
-    text(u"1"_s, {0, 128, 329, 17});
+    QLabel *scene = text(u"1"_s, {0, 128, 329, 17});
+
+    // "go in" enters the cave, "quit" leaves it, and the next press runs away with a box and
+    // starts over.
+    QObject::connect(go, &QPushButton::clicked, &window, [=, window = &window] {
+        const QString typed = command->text();
+        if (typed == u"go in") {
+            where->setText(u"You are in the cave. It is completely dark and you cannot see "
+                           u"anything."_s);
+            choices->setText(u"Keep walking or quit?"_s);
+            scene->setText(u"3"_s);
+        } else if (typed == u"quit") {
+            scene->setText(u"2"_s);
+        } else if (scene->text() == u"2") {
+            QMessageBox box(QMessageBox::NoIcon, u"murkden"_s,
+                u"You either died or ran away. But be prepared to start over."_s, QMessageBox::Ok,
+                window);
+            box.exec();
+            window->activateWindow(); // as the game does, for want of a window manager
+            where->setText(help);
+            choices->setText(u"____ or ____?"_s);
+            scene->setText(u"1"_s);
+        }
+    });
 
     window.show();
     if (qEnvironmentVariableIsSet("MURKDEN_QUIT_AFTER_SHOW"))
