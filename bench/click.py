@@ -11,31 +11,23 @@ pixels: the window's X DAMAGE events, each followed by a read-back of the labels
 programs take turns, cycle by cycle. Prints the medians and 90th percentiles of each press, the
 median ratio game/floor, and whether both showed the same pixels.   click.py GAME FLOOR [CYCLES]
 """
-import os
 import select
 import statistics
 import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, XK
 from Xlib.ext import damage, xtest
+
+from xscreen import ENVIRONMENT, connect
 
 # Where Text1 and Go are in the window, and the labels' areas that no other control covers.
 TEXT1, GO = (188, 112), (288, 112)
 LABELS = ((96, 0, 136, 96), (0, 96, 128, 32), (0, 128, 128, 17))
 PRESSES = ("go in", "quit")
 
-# What changes what Qt loads on a desktop: both programs run without it.
-ENVIRONMENT = {name: value for name, value in os.environ.items()
-               if name not in ("XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-                               "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                               "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "QT_FONT_DPI")}
-
-screen = display.Display()
-root = screen.screen().root
-root.change_attributes(event_mask=X.SubstructureNotifyMask)
-screen.damage_query_version()  # DAMAGE takes no other request before this one
+screen = connect()
 
 
 class Program:

@@ -9,29 +9,21 @@ X DAMAGE event on the mapped window: Qt paints the whole window in one go) and t
 memory (VmHWM). Prints medians, min and max, and the medians of the per-round ratios game/floor
 and floor/floor, the latter the noise band.   startup.py GAME FLOOR [ROUNDS]
 """
-import os
 import statistics
 import subprocess
 import sys
 import time
 
-from Xlib import X, display
+from Xlib import X
 from Xlib.ext import damage
+
+from xscreen import ENVIRONMENT, connect
 
 GAME, FLOOR = sys.argv[1], sys.argv[2]
 ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 20
 WARM_UP = 3
 
-# What changes what Qt loads on a desktop: both programs run without it.
-ENVIRONMENT = {name: value for name, value in os.environ.items()
-               if name not in ("XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-                               "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                               "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "QT_FONT_DPI")}
-
-screen = display.Display()
-root = screen.screen().root
-root.change_attributes(event_mask=X.SubstructureNotifyMask)
-screen.damage_query_version()  # DAMAGE takes no other request before this one
+screen = connect()
 
 
 def peak_kilobytes(pid):
