@@ -26,11 +26,16 @@ struct Held
     const char *category;
     QString message;
 };
-QList<Held> *held = nullptr;
+QList<Held> *held = nullptr; // while the display is not open yet, made at run time
+
+void say(const QString &why)
+{
+    std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(why));
+}
 
 [[noreturn]] void end(const QString &why)
 {
-    std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(why));
+    say(why);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -90,7 +95,7 @@ void displayOpened()
 
 void fatal(const QString &what)
 {
-    std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(what));
+    say(what);
     // On the offscreen and minimal platforms nobody could see the box, let alone dismiss it.
     const QString platform = QGuiApplication::platformName();
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) && platform != u"offscreen"
