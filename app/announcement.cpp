@@ -20,14 +20,16 @@ Announcement::Announcement(QWidget *parent)
 {
     static const bool installed = (QAccessible::installFactory(notification), true);
     Q_UNUSED(installed)
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
     hide();
 }
 
 void Announcement::say(const QString &text)
 {
-    hide();
+    if (!QAccessible::isActive())
+        return;
     setAccessibleName(text);
-    show();
+    // What showing it would tell assistive technology, without the layout pass and the question
+    // to the display server about the pointer that showing a widget costs.
+    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
 }

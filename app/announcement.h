@@ -4,9 +4,10 @@
 
 #include <QWidget>
 
-// A notification that only assistive technology sees: it paints nothing and takes no input. Each
-// say() shows it anew, and a screen reader speaks a notification as it starts showing, wherever
-// the focus is.
+// A notification that only assistive technology sees. It is never shown, so it paints nothing,
+// takes no input and never touches the window's layout. Each say() tells assistive technology
+// that it has just appeared with the text, and a screen reader speaks a notification as it
+// appears, wherever the focus is. With nothing listening, say() does nothing at all.
 // It has Q_OBJECT because the accessibility factory knows it by its class name.
 class Announcement : public QWidget
 {

@@ -26,31 +26,6 @@ QAccessibleInterface *of(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// Notes what a widget's accessible name is each time it is shown: a screen reader reads a
-// notification as it shows.
-class ShowRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    ShowRecorder(QWidget *widget, QStringList *names)
-        : names(names)
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            names->append(of(watched)->text(QAccessible::Name));
-        return false;
-    }
-
-private:
-    QStringList *names;
-};
-
 } // namespace
 
 class TestAccessibility : public GameTest
@@ -123,34 +98,20 @@ private slots:
         QVERIFY(of(form->Image6)->state().invisible);
     }
 
-    // After a press a notification, which a screen reader speaks wherever the focus is, says the
-    // new scene, or only the question when nothing changed; after a box, nothing: the focus comes
-    // back from the box and the scene is read there.
-    void announcement_data()
+    // A notification says the scene after a press, and a screen reader speaks it wherever the
+    // focus is: what Orca then says is orca_speech.py's. With no assistive technology listening,
+    // as here, a press leaves the notification alone, whatever the press does: it is never
+    // shown, not even named.
+    void announcementWithNobodyListening()
     {
-        QTest::addColumn<QStringList>("commands");
-        QTest::addColumn<QString>("said");
-        const QString cave = u"You are in the cave. It is completely dark and you cannot see "
-                             u"anything. Keep walking or quit?"_s;
-        QTest::newRow("a new scene") << QStringList {u"go in"_s} << cave;
-        QTest::newRow("nothing changes")
-            << QStringList {u"go in"_s, u"xyz"_s} << u"Keep walking or quit?"_s;
-        QTest::newRow("a box") << QStringList {u"go away"_s} << QString();
-    }
-
-    void announcement()
-    {
-        QFETCH(QStringList, commands);
-        QFETCH(QString, said);
-        QWidget *notification = qobject_cast<QWidget *>(of(form.get())->child(1)->object());
+        QVERIFY(!QAccessible::isActive());
+        auto *notification = qobject_cast<QWidget *>(of(form.get())->child(1)->object());
         MessageBoxes boxes;
-        const QString last = commands.takeLast();
-        for (const QString &command : commands)
-            press(command);
-        QStringList shown;
-        ShowRecorder recorder(notification, &shown);
-        press(last);
-        QCOMPARE(shown, said.isEmpty() ? QStringList() : QStringList {said});
+        for (const QString &command : {u"go in"_s, u"xyz"_s, u"quit"_s, u"go"_s})
+            press(command); // a new scene, nothing, the scene number, and running away
+        QCOMPARE(boxes.take().size(), 1);
+        QVERIFY(notification->isHidden());
+        QCOMPARE(notification->accessibleName(), QString());
     }
 
     // After every press the focused control, Text1 or Go, describes the scene and its choices.
