@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
+#include "form1.h"
 #include "picture.h"
 
 #include <QAccessible>
@@ -23,5 +24,6 @@ void setUpApplication()
     font.setPixelSize(10);
     QApplication::setFont(font);
 
+    QAccessible::installFactory(Form1::accessible);
     QAccessible::installFactory(Picture::accessible);
 }

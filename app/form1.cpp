@@ -6,6 +6,7 @@
 #include "fatal.h"
 #include "picture.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +38,9 @@ template<class Control> Control *place(Control *control, const QString &name, QR
     return control;
 }
 
-QLabel *label(QWidget *client, const QString &name, QRect box, const QString &caption)
+QLabel *label(QWidget *window, const QString &name, QRect box, const QString &caption)
 {
-    auto *label = place(new QLabel(caption, client), name, box);
+    auto *label = place(new QLabel(caption, window), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(2); // keeps the text off the black squares beside it
@@ -50,22 +51,22 @@ QLabel *label(QWidget *client, const QString &name, QRect box, const QString &ca
 // A picture control showing one of the pictures built into the program. A picture that cannot
 // be read ends the program before the window is ever shown.
 Picture *picture(
-    QWidget *client, const QString &name, QRect box, const QString &file, bool shown = true)
+    QWidget *window, const QString &name, QRect box, const QString &file, bool shown = true)
 {
     QString error;
     const QImage image = Picture::read(u":/pictures/"_s + file, &error);
     if (image.isNull())
         fatal(error);
-    auto *picture = place(new Picture(image, client), name, box);
+    auto *picture = place(new Picture(image, window), name, box);
     picture->setVisible(shown);
     return picture;
 }
 
 // An inventory slot, empty at first; assistive technology names the item it holds.
 Picture *item(
-    QWidget *client, const QString &name, QRect box, const QString &file, const QString &itemName)
+    QWidget *window, const QString &name, QRect box, const QString &file, const QString &itemName)
 {
-    Picture *item = picture(client, name, box, file, false);
+    Picture *item = picture(window, name, box, file, false);
     item->setAccessibleName(itemName);
     return item;
 }
@@ -86,31 +87,29 @@ Form1::Form1(ClickHandler command1Click)
     : command1Click(std::move(command1Click))
 {
     setWindowTitle(u"Murkden"_s);
-    auto *client = new QWidget(this);
-    setCentralWidget(client);
     setFixedSize(twips(0, 0, 5490, 4395).size());
 
     // Built in stacking order, each control above the ones before it; the keyboard order follows
     // it as well, and of these controls only Text1 and Command1 take the focus.
-    Image1 = picture(client, u"Image1"_s, twips(0, 0, 1440, 1440), u"dark.bmp"_s);
-    Label1 = label(client, u"Label1"_s, twips(1440, 0, 2055, 1455), helpText);
-    Image2 = picture(client, u"Image2"_s, twips(3480, 0, 1455, 1455), u"backdrop.bmp"_s);
-    Image3 = item(client, u"Image3"_s, twips(3480, 0, 495, 495), u"axe.bmp"_s, u"Axe"_s);
-    Image4 = item(client, u"Image4"_s, twips(3480, 480, 495, 495), u"knife.bmp"_s, u"Knife"_s);
-    Image5 = item(client, u"Image5"_s, twips(3480, 960, 495, 495), u"sword.bmp"_s, u"Sword"_s);
-    Image6 = item(client, u"Image6"_s, twips(3960, 0, 495, 495), u"torch.bmp"_s, u"Torch"_s);
-    Image7 = item(client, u"Image7"_s, twips(3960, 480, 495, 495), u"pouch.bmp"_s, u"Pouch"_s);
-    Image8 = item(client, u"Image8"_s, twips(3960, 960, 495, 495), u"helmet.bmp"_s, u"Helmet"_s);
+    Image1 = picture(this, u"Image1"_s, twips(0, 0, 1440, 1440), u"dark.bmp"_s);
+    Label1 = label(this, u"Label1"_s, twips(1440, 0, 2055, 1455), helpText);
+    Image2 = picture(this, u"Image2"_s, twips(3480, 0, 1455, 1455), u"backdrop.bmp"_s);
+    Image3 = item(this, u"Image3"_s, twips(3480, 0, 495, 495), u"axe.bmp"_s, u"Axe"_s);
+    Image4 = item(this, u"Image4"_s, twips(3480, 480, 495, 495), u"knife.bmp"_s, u"Knife"_s);
+    Image5 = item(this, u"Image5"_s, twips(3480, 960, 495, 495), u"sword.bmp"_s, u"Sword"_s);
+    Image6 = item(this, u"Image6"_s, twips(3960, 0, 495, 495), u"torch.bmp"_s, u"Torch"_s);
+    Image7 = item(this, u"Image7"_s, twips(3960, 480, 495, 495), u"pouch.bmp"_s, u"Pouch"_s);
+    Image8 = item(this, u"Image8"_s, twips(3960, 960, 495, 495), u"helmet.bmp"_s, u"Helmet"_s);
     Image9 = item(
-        client, u"Image9"_s, twips(4440, 0, 495, 495), u"bronze-coins.bmp"_s, u"Bronze coins"_s);
+        this, u"Image9"_s, twips(4440, 0, 495, 495), u"bronze-coins.bmp"_s, u"Bronze coins"_s);
     Image10 = item(
-        client, u"Image10"_s, twips(4440, 480, 495, 495), u"silver-coins.bmp"_s, u"Silver coins"_s);
+        this, u"Image10"_s, twips(4440, 480, 495, 495), u"silver-coins.bmp"_s, u"Silver coins"_s);
     Image11 = item(
-        client, u"Image11"_s, twips(4440, 960, 480, 480), u"gold-coins.bmp"_s, u"Gold coins"_s);
-    Label2 = label(client, u"Label2"_s, twips(0, 1440, 1935, 495), u"____ or ____?"_s);
-    Text1 = place(new QLineEdit(client), u"Text1"_s, twips(1920, 1440, 1815, 525));
-    Command1 = place(new QPushButton(u"Go"_s, client), u"Command1"_s, twips(3720, 1440, 1215, 495));
-    Label3 = label(client, u"Label3"_s, twips(0, 1920, 4935, 255), u"1"_s);
+        this, u"Image11"_s, twips(4440, 960, 480, 480), u"gold-coins.bmp"_s, u"Gold coins"_s);
+    Label2 = label(this, u"Label2"_s, twips(0, 1440, 1935, 495), u"____ or ____?"_s);
+    Text1 = place(new QLineEdit(this), u"Text1"_s, twips(1920, 1440, 1815, 525));
+    Command1 = place(new QPushButton(u"Go"_s, this), u"Command1"_s, twips(3720, 1440, 1215, 495));
+    Label3 = label(this, u"Label3"_s, twips(0, 1920, 4935, 255), u"1"_s);
 
     // The prompt names the command box for assistive technology.
     Label2->setBuddy(Text1);
@@ -152,4 +151,11 @@ void Form1::message(const QString &text)
     box.exec();
     // A window manager gives the keyboard back to the window; without one nothing would.
     activateWindow();
+}
+
+QAccessibleInterface *Form1::accessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Form1 *>(object), QAccessible::Window);
+    return nullptr;
 }

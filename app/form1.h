@@ -2,21 +2,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
 #include <array>
 #include <functional>
 
 class Announcement;
+class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Picture;
 
-// The game's one window. Its controls are the game's whole state: the scene number is Label3's
-// caption and the inventory is which item pictures are shown. The scene script reads and writes
-// them through Qt's own operations on the controls (a label's text, Text1's text, a picture's
-// visibility) and through message(); it keeps nothing of its own.
-class Form1 : public QMainWindow
+// The game's one window, a plain widget: the game has no menus, toolbars or status bar. Its
+// controls are the game's whole state: the scene number is Label3's caption and the inventory is
+// which item pictures are shown. The scene script reads and writes them through Qt's own operations
+// on the controls (a label's text, Text1's text, a picture's visibility) and through message(); it
+// keeps nothing of its own.
+class Form1 : public QWidget
 {
     Q_OBJECT
 
@@ -33,6 +35,10 @@ public:
     // name, and returns once the player has dismissed it, however that was done. Until then the
     // window takes no input, not even a request to close.
     void message(const QString &text);
+
+    // Presents the window to assistive technology as a window, for QAccessible::installFactory:
+    // Qt would present a plain widget as a mere part of one.
+    static QAccessibleInterface *accessible(const QString &className, QObject *object);
 
     Picture *Image1; // dark square at the top left
     QLabel *Label1; // where the player is

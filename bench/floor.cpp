@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,23 +24,21 @@ int main(int argc, char *argv[])
     font.setPixelSize(10);
     QApplication::setFont(font);
 
-    QMainWindow window;
+    QWidget window;
     window.setWindowTitle(u"Murkden"_s);
-    auto *client = new QWidget(&window);
-    window.setCentralWidget(client);
     window.setFixedSize(366, 293);
 
-    auto picture = [client](const QString &file, QRect box, bool shown) {
+    auto picture = [&window](const QString &file, QRect box, bool shown) {
         QImageReader reader(u":/floor/"_s + file, "bmp");
         reader.setAutoDetectImageFormat(false);
-        auto *label = new QLabel(client);
+        auto *label = new QLabel(&window);
         label->setPixmap(QPixmap::fromImage(
             reader.read().scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         label->setGeometry(box);
         label->setVisible(shown);
     };
-    auto text = [client](const QString &caption, QRect box) {
-        auto *label = new QLabel(caption, client);
+    auto text = [&window](const QString &caption, QRect box) {
+        auto *label = new QLabel(caption, &window);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -62,9 +59,9 @@ int main(int argc, char *argv[])
         picture(items[i] + u".bmp"_s, {232 + i / 3 * 32, i % 3 * 32, size, size}, false);
     }
     QLabel *choices = text(u"____ or ____?"_s, {0, 96, 129, 33});
-    auto *command = new QLineEdit(client);
+    auto *command = new QLineEdit(&window);
     command->setGeometry(128, 96, 121, 35);
-    auto *go = new QPushButton(u"Go"_s, client);
+    auto *go = new QPushButton(u"Go"_s, &window);
     go->setGeometry(248, 96, 81, 33);
     QLabel *scene = text(u"1"_s, {0, 128, 329, 17});
 
@@ -93,6 +90,6 @@ int main(int argc, char *argv[])
 
     window.show();
     if (qEnvironmentVariableIsSet("MURKDEN_QUIT_AFTER_SHOW"))
-        new QuitAfterFirstPaint(client);
+        new QuitAfterFirstPaint(&window);
     return QApplication::exec();
 }

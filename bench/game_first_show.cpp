@@ -8,5 +8,5 @@
 
 int main(int argc, char *argv[])
 {
-    return runGame(argc, argv, [](Form1 &form) { new QuitAfterFirstPaint(form.centralWidget()); });
+    return runGame(argc, argv, [](Form1 &form) { new QuitAfterFirstPaint(&form); });
 }

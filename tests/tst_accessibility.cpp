@@ -38,15 +38,19 @@ class TestAccessibility : public GameTest
         QTest::mouseClick(form->Command1, Qt::LeftButton);
     }
 
+    // The window's last child, after its 16 controls.
+    QAccessibleInterface *notification() const { return of(form.get())->child(16); }
+
 private slots:
     void window()
     {
         QAccessibleInterface *window = of(form.get());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), u"Murkden"_s);
-        QCOMPARE(window->childCount(), 2);
-        QCOMPARE(window->child(0)->childCount(), 16);
-        QCOMPARE(window->child(1)->role(), QAccessible::Notification);
+        QCOMPARE(window->childCount(), 17);
+        for (int control = 0; control < 16; ++control)
+            QVERIFY(window->child(control)->role() != QAccessible::Notification);
+        QCOMPARE(notification()->role(), QAccessible::Notification);
     }
 
     void controls_data()
@@ -105,7 +109,7 @@ private slots:
     void announcementWithNobodyListening()
     {
         QVERIFY(!QAccessible::isActive());
-        auto *notification = qobject_cast<QWidget *>(of(form.get())->child(1)->object());
+        auto *notification = qobject_cast<QWidget *>(this->notification()->object());
         MessageBoxes boxes;
         for (const QString &command : {u"go in"_s, u"xyz"_s, u"quit"_s, u"go"_s})
             press(command); // a new scene, nothing, the scene number, and running away

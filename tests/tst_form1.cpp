@@ -61,7 +61,6 @@ private slots:
     void window()
     {
         QCOMPARE(form->windowTitle(), u"Murkden"_s);
-        QCOMPARE(form->centralWidget()->geometry(), QRect(0, 0, 366, 293));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(form->size(), QSize(366, 293));
         // The whole layout scales with the screen: at a ratio of 2 the window is 732 × 586.
@@ -119,8 +118,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, visible);
 
-        auto *control = form->centralWidget()->findChild<QWidget *>(
-            QLatin1StringView(QTest::currentDataTag()));
+        auto *control = form->findChild<QWidget *>(QLatin1StringView(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
         QCOMPARE(control->geometry(), box);
@@ -133,11 +131,10 @@ private slots:
     // The items lie above the backdrop, and the rest of each 495-twip cell shows through.
     void itemsAboveBackdrop()
     {
-        QWidget *client = form->centralWidget();
         for (Picture *item : form->inventory()) {
-            QCOMPARE(client->childAt(item->geometry().center()), form->Image2);
+            QCOMPARE(form->childAt(item->geometry().center()), form->Image2);
             item->show();
-            QCOMPARE(client->childAt(item->geometry().center()), item);
+            QCOMPARE(form->childAt(item->geometry().center()), item);
         }
     }
 
@@ -182,7 +179,7 @@ private slots:
     void labels()
     {
         QFETCH(QString, name);
-        auto *label = form->centralWidget()->findChild<QLabel *>(name);
+        auto *label = form->findChild<QLabel *>(name);
         QVERIFY(label);
 
         const QPoint word = label->geometry().topLeft() + QPoint(8, 8);

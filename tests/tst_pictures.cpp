@@ -306,10 +306,10 @@ class TestPictures : public GameTest
 
     Picture *control(const char *name) const
     {
-        return form->centralWidget()->findChild<Picture *>(QString::fromLatin1(name));
+        return form->findChild<Picture *>(QString::fromLatin1(name));
     }
 
-    QImage screenshot() const { return form->centralWidget()->grab().toImage(); }
+    QImage screenshot() const { return form->grab().toImage(); }
 
 private slots:
     void files_data()
