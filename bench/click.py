@@ -9,12 +9,20 @@ presses Go once more and closes the run-away box with Enter, which starts the wi
 two measured presses are timed from the XTest click on Go until the labels show their new
 pixels: the window's X DAMAGE events, each followed by a read-back of the labels' areas. The
 programs take turns, cycle by cycle. Prints the medians and 90th percentiles of each press, the
-median ratio game/floor, and whether both showed the same pixels.   click.py GAME FLOOR [CYCLES]
+median ratio game/floor, and whether both showed the same pixels.
+
+With --instructions both run under callgrind instead, which counts the instructions of each press
+from just before the click until the window has had no damage for half a second after its new
+pixels; it prints their medians.   click.py [--instructions] GAME FLOOR [CYCLES]
 """
+import glob
+import os
 import select
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, XK
@@ -28,13 +36,22 @@ LABELS = ((96, 0, 136, 96), (0, 96, 128, 32), (0, 128, 128, 17))
 PRESSES = ("go in", "quit")
 
 screen = connect()
+# Set for --instructions: the folder of callgrind's counts.
+counts = None
+# How long a program may show nothing new; under callgrind it runs fifty times slower.
+patience, quiet_time = 10, 0.1
 
 
 class Program:
     """One of the two programs, its window at x on the screen, watched for damage."""
 
     def __init__(self, path, x):
-        self.process = subprocess.Popen([path], env=ENVIRONMENT)
+        command = [path]
+        if counts:
+            self.out = os.path.join(counts, os.path.basename(path))
+            command = ["valgrind", "--quiet", "--tool=callgrind",
+                       "--callgrind-out-file=" + self.out, path]
+        self.process = subprocess.Popen(command, env=ENVIRONMENT)
         self.window = self.wait_for_window()
         self.window.configure(x=x, y=0)
         self.x = x
@@ -54,12 +71,12 @@ class Program:
                         for x, y, width, height in LABELS)
 
     def settle(self):
-        """Waits until the window has had no damage for a tenth of a second."""
-        quiet = time.perf_counter() + 0.1
+        """Waits until the window has had no damage for a while."""
+        quiet = time.perf_counter() + quiet_time
         while time.perf_counter() < quiet:
             if screen.pending_events():
                 if self.damaged(next_event()):
-                    quiet = time.perf_counter() + 0.1
+                    quiet = time.perf_counter() + quiet_time
             else:
                 time.sleep(0.001)
 
@@ -87,9 +104,24 @@ class Program:
         screen.sync()
         self.settle()
 
+    def callgrind(self, *command):
+        subprocess.run(["callgrind_control", *command, str(self.process.pid)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def instructions(self):
+        """The instructions counted since the last zero, from a dump of them."""
+        before = set(glob.glob(self.out + ".*"))
+        self.callgrind("--dump")
+        (dump,) = set(glob.glob(self.out + ".*")) - before
+        with open(dump) as lines:
+            return next(int(line.split()[1]) for line in lines if line.startswith("totals:"))
+
     def press(self, expected):
-        """Seconds from the click on Go to the labels showing expected, and what they showed."""
+        """Seconds from the click on Go to the labels showing expected (under callgrind, the
+        instructions until all is quiet again), and what they showed."""
         screen.sync()
+        if counts:
+            self.callgrind("--zero")
         start = time.perf_counter()
         self.click(GO)
         screen.flush()
@@ -100,7 +132,7 @@ class Program:
                 seconds = time.perf_counter() - start
                 break
         self.settle()
-        return seconds, self.labels()
+        return self.instructions() if counts else seconds, self.labels()
 
     def run_away(self):
         """Presses Go in scene 2 and closes its box with Enter."""
@@ -128,8 +160,8 @@ def next_event():
     """The next X event. Damage to either window is taken off at once, so that the next damage
     is reported too, whoever waits for it. A program that shows nothing new within ten seconds
     has not taken the input, and the run ends."""
-    if not screen.pending_events() and not select.select([screen], [], [], 10)[0]:
-        sys.exit("click.py: nothing happened on the screen for ten seconds")
+    if not screen.pending_events() and not select.select([screen], [], [], patience)[0]:
+        sys.exit(f"click.py: nothing happened on the screen for {patience} seconds")
     event = screen.next_event()
     if event.type == screen.extension_event.DamageNotify:
         screen.damage_subtract(event.damage)
@@ -152,8 +184,14 @@ def cycle(program, expected, times):
 
 
 def main():
-    game_path, floor_path = sys.argv[1], sys.argv[2]
-    cycles = int(sys.argv[3]) if len(sys.argv) > 3 else 200
+    global counts, patience, quiet_time
+    arguments = sys.argv[1:]
+    if arguments[0] == "--instructions":
+        arguments.pop(0)
+        counts = tempfile.mkdtemp(prefix="callgrind.")
+        patience, quiet_time = 120, 0.5
+    game_path, floor_path = arguments[0], arguments[1]
+    cycles = int(arguments[2]) if len(arguments) > 2 else 200
     programs = {"game": Program(game_path, 0), "floor": Program(floor_path, 400)}
     expected = {name: {} for name in programs}
     times = {name: {command: [] for command in PRESSES} for name in programs}
@@ -167,6 +205,8 @@ def main():
     finally:
         for program in programs.values():
             program.end()
+        if counts:
+            shutil.rmtree(counts)
 
     print(f"{cycles} cycles of each press, game and floor in turn")
     for command in PRESSES:
@@ -174,8 +214,12 @@ def main():
         for name in programs:
             values = sorted(times[name][command])
             p90 = values[int(len(values) * 0.9)]
-            print(f"  {name:<6} median {statistics.median(values) * 1e6:7.0f} µs"
-                  f"   p90 {p90 * 1e6:7.0f} µs")
+            if counts:
+                print(f"  {name:<6} median {statistics.median(values):11,.0f} instructions"
+                      f"   fewest {values[0]:,}   most {values[-1]:,}")
+            else:
+                print(f"  {name:<6} median {statistics.median(values) * 1e6:7.0f} µs"
+                      f"   p90 {p90 * 1e6:7.0f} µs")
         ratio = (statistics.median(times["game"][command])
                  / statistics.median(times["floor"][command]))
         same = expected["game"][command] == expected["floor"][command]
