@@ -2,24 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "announcement.h"
 
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface *notification(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Announcement::staticMetaObject.className()))
-        return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
+#include <QAccessible>
 
 Announcement::Announcement(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(notification), true);
-    Q_UNUSED(installed)
     hide();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 // What the whole application shares: its name, which titles the message boxes, the font every
-// control uses, and how assistive technology sees the window and its pictures. Call once, after
-// the QApplication exists and before Form1 is built.
+// control uses, and the accessibility factory through which assistive technology sees the
+// window, its pictures and its announcement. Call once, after the QApplication exists and before
+// Form1 is built.
 void setUpApplication();

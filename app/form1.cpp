@@ -6,13 +6,13 @@
 #include "fatal.h"
 #include "picture.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -116,24 +116,8 @@ Form1::Form1(ClickHandler command1Click)
 
     // Go is pressed by clicking it or, with the focus on it, by Space; outside a dialog Enter in
     // Text1 does not press it.
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        // One press at a time: a message box holds back the player's input, but not a click made
-        // while it is open, such as Go's accessibility action.
-        if (pressing)
-            return;
-        const QScopedValueRollback guard(pressing, true);
-        const QString before = Command1->accessibleDescription();
-        boxShown = false;
-        if (this->command1Click)
-            this->command1Click(*this);
-        const QString scene = describeScene(*this);
-        // After a box the focus comes back to Go or Text1, and a screen reader reads the scene
-        // there. Otherwise the new scene is said wherever the focus is, or only the question
-        // when nothing changed.
-        if (!boxShown)
-            announcement->say(scene == before ? Label2->text() : scene);
-    });
-    describeScene(*this);
+    connect(Command1, &QPushButton::clicked, this, &Form1::pressGo);
+    press.scene = describeScene(*this);
     announcement = new Announcement(this);
     Text1->setFocus();
 
@@ -143,19 +127,30 @@ Form1::Form1(ClickHandler command1Click)
     setWindowIcon(icon);
 }
 
+// After a box the focus comes back to Go or Text1, where a screen reader reads the scene, so
+// nothing more is said. Otherwise the notification says the new scene wherever the focus is, or
+// only the question when the scene is still the one before.
+void Form1::pressGo()
+{
+    // One press at a time: a message box holds back the player's input, but not a click made
+    // while it is open, such as Go's accessibility action.
+    if (press.running)
+        return;
+    const QScopedValueRollback running(press.running, true);
+    press.boxShown = false;
+    if (command1Click)
+        command1Click(*this);
+    const QString before = std::exchange(press.scene, describeScene(*this));
+    if (!press.boxShown)
+        announcement->say(press.scene == before ? Label2->text() : press.scene);
+}
+
 void Form1::message(const QString &text)
 {
     QMessageBox box(
         QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
-    boxShown = true;
+    press.boxShown = true;
     box.exec();
     // A window manager gives the keyboard back to the window; without one nothing would.
     activateWindow();
-}
-
-QAccessibleInterface *Form1::accessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<Form1 *>(object), QAccessible::Window);
-    return nullptr;
 }

@@ -7,7 +7,6 @@
 #include <functional>
 
 class Announcement;
-class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,10 +35,6 @@ public:
     // window takes no input, not even a request to close.
     void message(const QString &text);
 
-    // Presents the window to assistive technology as a window, for QAccessible::installFactory:
-    // Qt would present a plain widget as a mere part of one.
-    static QAccessibleInterface *accessible(const QString &className, QObject *object);
-
     Picture *Image1; // dark square at the top left
     QLabel *Label1; // where the player is
     Picture *Image2; // black backdrop of the inventory grid
@@ -65,8 +60,16 @@ public:
     QLabel *Label3; // the scene number
 
 private:
+    // The slot of Command1's clicks: the script's turn, then what a screen reader is told.
+    void pressGo();
+
     ClickHandler command1Click;
-    Announcement *announcement; // what a screen reader says after each press
-    bool pressing = false; // a press of Go is running
-    bool boxShown = false; // during this press
+    Announcement *announcement; // what a screen reader says after a press
+    // What pressGo() decides by.
+    struct
+    {
+        bool running = false; // a press is under way
+        bool boxShown = false; // during the press under way
+        QString scene; // what Text1 and Go describe, for a screen reader
+    } press;
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "picture.h"
 
-#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -21,13 +20,6 @@ Picture::Picture(QImage image, QWidget *parent)
 QImage Picture::blocks(const QImage &image, int factor)
 {
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QAccessibleInterface *Picture::accessible(const QString &className, QObject *object)
-{
-    if (className == u"Picture")
-        return new QAccessibleWidget(static_cast<Picture *>(object), QAccessible::Graphic);
-    return nullptr;
 }
 
 void Picture::paintEvent(QPaintEvent *)

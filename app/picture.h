@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-class QAccessibleInterface;
-
 // A picture control: a small picture stretched over the whole box, each source pixel drawn as a
 // sharp block at any device pixel ratio, edge to edge.
 class Picture : public QWidget
@@ -27,9 +25,6 @@ public:
 
     // The picture scaled up by a whole factor, each source pixel a sharp square block.
     static QImage blocks(const QImage &image, int factor);
-
-    // Presents picture controls to assistive technology as images, for QAccessible::installFactory.
-    static QAccessibleInterface *accessible(const QString &className, QObject *object);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
