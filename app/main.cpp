@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {

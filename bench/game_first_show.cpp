@@ -4,7 +4,7 @@
 
 #include "first_paint.h"
 #include "form1.h"
-#include "game.h"
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {

@@ -3,7 +3,7 @@
 // The game started as the program starts it, with its pictures taken out of it, as if they had
 // been lost. Built with tests/fixtures as its resources instead, it finds a damaged picture.
 
-#include "game.h"
+#include "startup.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "startup.h"
 
 #include "application.h"
 #include "command1_click.h"
