@@ -30,8 +30,10 @@ from Xlib.ext import damage, xtest
 
 from xscreen import ENVIRONMENT, connect
 
-# Where Text1 and Go are in the window, and the labels' areas that no other control covers.
-TEXT1, GO = (188, 112), (288, 112)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
+from scenes import GO, TEXT1  # noqa: E402
+
+# The labels' areas in the window that no other control covers.
 LABELS = ((96, 0, 136, 96), (0, 96, 128, 32), (0, 128, 128, 17))
 PRESSES = ("go in", "quit")
 

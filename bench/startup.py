@@ -19,8 +19,6 @@ from Xlib.ext import damage
 
 from xscreen import ENVIRONMENT, connect
 
-GAME, FLOOR = sys.argv[1], sys.argv[2]
-ROUNDS = int(sys.argv[3]) if len(sys.argv) > 3 else 20
 WARM_UP = 3
 
 screen = connect()
@@ -67,31 +65,36 @@ def summary(name, values, unit, scale=1.0):
           f"min {min(values):8.1f}   max {max(values):8.1f}")
 
 
-for _ in range(WARM_UP):
-    run(GAME)
-    run(FLOOR)
-times = {"game": [], "floor": [], "floor 2": []}
-memory = {"game": [], "floor": [], "floor 2": []}
-for _ in range(ROUNDS):
-    for name, program in (("game", GAME), ("floor", FLOOR), ("floor 2", FLOOR)):
-        seconds, kilobytes = run(program)
-        times[name].append(seconds)
-        memory[name].append(kilobytes)
-
-print(f"{ROUNDS} rounds after {WARM_UP} to warm up")
-print("start-up to first paint")
-for name in times:
-    summary(name, times[name], "ms", 1000)
-print("peak resident memory (VmHWM)")
-for name in memory:
-    summary(name, memory[name], "kB")
-
-
 def ratio(a, b, measure):
     return statistics.median(x / y for x, y in zip(measure[a], measure[b]))
 
 
-print(f"median per-round ratio  time game/floor {ratio('game', 'floor', times):.3f}"
-      f"  (noise floor 2/floor {ratio('floor 2', 'floor', times):.3f})")
-print(f"median per-round ratio  memory game/floor {ratio('game', 'floor', memory):.3f}"
-      f"  (noise floor 2/floor {ratio('floor 2', 'floor', memory):.3f})")
+def main():
+    game, floor = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+    for _ in range(WARM_UP):
+        run(game)
+        run(floor)
+    times = {"game": [], "floor": [], "floor 2": []}
+    memory = {"game": [], "floor": [], "floor 2": []}
+    for _ in range(rounds):
+        for name, program in (("game", game), ("floor", floor), ("floor 2", floor)):
+            seconds, kilobytes = run(program)
+            times[name].append(seconds)
+            memory[name].append(kilobytes)
+
+    print(f"{rounds} rounds after {WARM_UP} to warm up")
+    print("start-up to first paint")
+    for name in times:
+        summary(name, times[name], "ms", 1000)
+    print("peak resident memory (VmHWM)")
+    for name in memory:
+        summary(name, memory[name], "kB")
+    print(f"median per-round ratio  time game/floor {ratio('game', 'floor', times):.3f}"
+          f"  (noise floor 2/floor {ratio('floor 2', 'floor', times):.3f})")
+    print(f"median per-round ratio  memory game/floor {ratio('game', 'floor', memory):.3f}"
+          f"  (noise floor 2/floor {ratio('floor 2', 'floor', memory):.3f})")
+
+
+if __name__ == "__main__":
+    main()

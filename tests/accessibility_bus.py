@@ -19,6 +19,7 @@ import pyatspi  # noqa: E402
 
 from desktop import (PATIENCE, check, start_accessibility_bus, summary,  # noqa: E402
                      xdotool)
+from scenes import GO, TEXT1  # noqa: E402
 
 
 def find(root, role, name=None):
@@ -49,8 +50,8 @@ def main():
             context.iteration(True)
         return happened()
 
-    def click(x, y):
-        xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+    def click(at):
+        xdotool("mousemove", "--window", window, *map(str, at), "click", "1")
 
     # What a window manager does with a new window: give it the keyboard.
     xdotool("windowfocus", "--sync", window)
@@ -69,12 +70,12 @@ def main():
     check("the inventory starts empty", shown() == [], shown())
     # Into the cave and down the hole, where the torch is picked up.
     for command in ("go in", "keep walking"):
-        click(188, 112)
+        click(TEXT1)
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "20", command)
         if not until(lambda: box_text.getText(0, -1) == command):
             check(f"the typed {command!r} reached the box", False, box_text.getText(0, -1))
-        click(288, 112)
+        click(GO)
     check("the inventory lists the torch alone", until(lambda: shown() == ["Torch"]), shown())
 
     game.kill()

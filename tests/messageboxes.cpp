@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 MessageBoxes::MessageBoxes(Dismiss how, int interval)
     : how(how)
 {
@@ -26,7 +28,7 @@ void MessageBoxes::look()
     if (!box)
         return;
     if (box == dismissed) {
-        trouble = QStringLiteral("a message box stayed open after it was dismissed");
+        trouble = u"a message box stayed open after it was dismissed"_s;
         box->done(QMessageBox::Ok);
         return;
     }
@@ -40,7 +42,7 @@ void MessageBoxes::look()
     // Keys go to the focused button, which a player sees before pressing one.
     if (how != Dismiss::ClickOk && how != Dismiss::CloseWindow
         && !QTest::qWaitFor([box] { return box->isActiveWindow() && box->focusWidget(); }, 60000))
-        trouble = QStringLiteral("a message box never got the keyboard focus");
+        trouble = u"a message box never got the keyboard focus"_s;
     switch (how) {
     case Dismiss::ClickOk:
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))

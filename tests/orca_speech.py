@@ -21,18 +21,8 @@ import threading
 import time
 
 from desktop import PATIENCE, check, start_accessibility_bus, summary, xdotool
+from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START
 
-START = ("This label will tell you where you are, who or what you find, and what you pick up. "
-         "Monsters or items appear at the left. On the bottom, after choosing a choice press go. "
-         "Go is also start. ____ or ____?")
-CAVE = ("You are in the cave. It is completely dark and you cannot see anything. "
-        "Keep walking or quit?")
-HALLWAY = ("You have fallen down a large hole, and landed in a hallway filled with flaming "
-           "torches. You decide to take one. There is a fork in the path. Left or right?")
-AXE = "You walk along and see an old, rusty axe. It is very sharp. Keep going or quit?"
-OUTSIDE = ("You are outside of a dark and scary-loking cave. You have nothing with you but you "
-           "want an adventure. Go in or go away?")
-RAN_AWAY = "You either died or ran away. But be prepared to start over."
 # What Orca says for the keys it echoes, besides the characters typed.
 ECHOES = {"space", "tab", "return", "left shift", "left control", "backspace",
           "entire document selected", "Selection deleted.", "Text unselected."}
@@ -148,7 +138,7 @@ def main():
     # With the focus on Go: Space, then a click.
     hears("Space on Go is heard as the new scene", [f"notification {OUTSIDE}"], "key", "space")
     hears("a click on Go is heard as the question", ["notification Go in or go away?"],
-          "mousemove", "--window", window, "288", "112", "click", "1")
+          "mousemove", "--window", window, *map(str, GO), "click", "1")
     back_to_the_box(OUTSIDE, "quit")
 
     # Orca, the game and the sound server end with the session: Orca on its own may take long to

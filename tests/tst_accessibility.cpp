@@ -7,6 +7,7 @@
 #include "gametest.h"
 #include "messageboxes.h"
 #include "picture.h"
+#include "scenes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -121,14 +122,13 @@ private slots:
     // After every press the focused control, Text1 or Go, describes the scene and its choices.
     void sceneOnTheFocus()
     {
-        const QString atStart = Form1::helpText + u" ____ or ____?"_s;
+        const QString atStart = scene::start.description + u' ' + scene::start.prompt;
         QCOMPARE(of(form->Text1)->text(QAccessible::Description), atStart);
         press(u"go in"_s);
-        const QString cave = u"You are in the cave. It is completely dark and you cannot see "
-                             u"anything. Keep walking or quit?"_s;
+        const QString cave = scene::cave.description + u' ' + scene::cave.prompt;
         QCOMPARE(of(form->Text1)->text(QAccessible::Description), cave);
         QCOMPARE(of(form->Command1)->text(QAccessible::Description), cave);
-        QCOMPARE(of(form->Text1)->text(QAccessible::Name), u"Keep walking or quit?"_s);
+        QCOMPARE(of(form->Text1)->text(QAccessible::Name), scene::cave.prompt);
     }
 
     // Go's accessibility action while a box is open starts no second press: one box, one press.

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "form1.h"
 #include "picture.h"
+#include "scenes.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -90,11 +91,7 @@ private slots:
                   QTest::newRow(name) << QString::fromLatin1(kind) << box << text << visible;
               };
         row("Image1", "Picture", twips(0, 0, 1440, 1440), {}, true);
-        row("Label1", "QLabel", twips(1440, 0, 2055, 1455),
-            u"This label will tell you where you are, who or what you find, and what you pick up. "
-            u"Monsters or items appear at the left. On the bottom, after choosing a choice press "
-            u"go. Go is also start."_s,
-            true);
+        row("Label1", "QLabel", twips(1440, 0, 2055, 1455), scene::start.description, true);
         row("Image2", "Picture", twips(3480, 0, 1455, 1455), {}, true);
         row("Image3", "Picture", twips(3480, 0, 495, 495), {}, false);
         row("Image4", "Picture", twips(3480, 480, 495, 495), {}, false);

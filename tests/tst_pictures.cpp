@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <array>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +212,13 @@ const Drawn pictures[] = {
         }},
 };
 
+// The nine items, Image3 to Image11, for range-for loops.
+constexpr struct
+{
+    const Drawn *begin() const { return pictures + 2; }
+    const Drawn *end() const { return std::end(pictures); }
+} items {};
+
 const std::pair<char, QRgb> colours[]
     = {{'.', 0x000000}, {'o', 0xFF8040}, {'n', 0x804000}, {'m', 0x800000}, {'d', 0x808080},
         {'l', 0xC0C0C0}, {'y', 0xDCDC00}, {'Y', 0xFFFF00}, {'w', 0xFFFFFF}, {'r', 0xFF0000}};
@@ -318,7 +326,7 @@ private slots:
         QTest::addColumn<Grid>("grid");
         for (const Drawn &picture : pictures)
             QTest::newRow(picture.file)
-                << u":/pictures/%1.bmp"_s.arg(QLatin1String(picture.file)) << picture.grid;
+                << u":/pictures/%1.bmp"_s.arg(QLatin1StringView(picture.file)) << picture.grid;
     }
 
     // Each file is an uncompressed 24-bit BMP of 822 bytes, bottom row first, blue-green-red.
@@ -409,8 +417,8 @@ private slots:
     void eachItemShown_data()
     {
         QTest::addColumn<int>("shown");
-        for (int i = 2; i < 11; ++i)
-            QTest::newRow(pictures[i].file) << i;
+        for (const Drawn &item : items)
+            QTest::newRow(item.file) << int(&item - pictures);
     }
 
     void eachItemShown()
@@ -419,10 +427,10 @@ private slots:
         Picture *item = control(pictures[shown].control);
         item->show();
         const QImage shot = screenshot();
-        for (int i = 2; i < 11; ++i) {
-            const QStringList seen = centres(shot, control(pictures[i].control)->geometry());
-            if (i == shown)
-                QCOMPARE(seen, lettersOf(pictures[i].grid));
+        for (const Drawn &slot : items) {
+            const QStringList seen = centres(shot, control(slot.control)->geometry());
+            if (&slot == &pictures[shown])
+                QCOMPARE(seen, lettersOf(slot.grid));
             else
                 QCOMPARE(inner(seen), inner(lettersOf(black)));
         }
@@ -451,11 +459,11 @@ private slots:
             form->Command1->click();
         }
         const QImage shot = screenshot();
-        for (int i = 2; i < 11; ++i) {
-            const QString file = QLatin1String(pictures[i].file);
-            const QStringList seen = centres(shot, control(pictures[i].control)->geometry());
-            if (file == u"torch" || file == u"axe" || file == u"bronze-coins")
-                QCOMPARE(seen, lettersOf(pictures[i].grid));
+        for (const Drawn &slot : items) {
+            const QLatin1StringView file(slot.file);
+            const QStringList seen = centres(shot, control(slot.control)->geometry());
+            if (file == "torch"_L1 || file == "axe"_L1 || file == "bronze-coins"_L1)
+                QCOMPARE(seen, lettersOf(slot.grid));
             else
                 QCOMPARE(inner(seen), inner(lettersOf(black)));
         }

@@ -20,7 +20,7 @@ namespace {
 // anything at all.
 QString randomCommand(QRandomGenerator &random)
 {
-    const QString word = commandWords[random.bounded(int(commandWords.size()))];
+    const QString &word = commandWords[random.bounded(int(commandWords.size()))];
     const int kind = random.bounded(1000);
     if (kind < 600)
         return word;

@@ -7,59 +7,19 @@
 #include "gametest.h"
 #include "messageboxes.h"
 #include "picture.h"
+#include "scenes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// What Label1 and Label2 show.
-struct Screen
-{
-    QString description;
-    QString prompt;
-};
-
-const Screen start {
-    u"This label will tell you where you are, who or what you find, and what you pick up. "
-    u"Monsters or items appear at the left. On the bottom, after choosing a choice press go. Go "
-    u"is also start."_s,
-    u"____ or ____?"_s};
-const Screen outside {u"You are outside of a dark and scary-loking cave. You have nothing with "
-                      u"you but you want an adventure."_s,
-    u"Go in or go away?"_s};
-const Screen cave {u"You are in the cave. It is completely dark and you cannot see anything."_s,
-    u"Keep walking or quit?"_s};
-const Screen hallway {u"You have fallen down a large hole, and landed in a hallway filled with "
-                      u"flaming torches. You decide to take one. There is a fork in the path."_s,
-    u"Left or right?"_s};
-const Screen axe {
-    u"You walk along and see an old, rusty axe. It is very sharp."_s, u"Keep going or quit?"_s};
-const Screen junction {u"You reach a junction that is dark and slimy. You look down and see some "
-                       u"bronze coins on the floor."_s,
-    u"Go forward or quit?"_s};
-const Screen troll {
-    u"You walk along...and come face to face with a troll!"_s, u"Go forward or quit?"_s};
-const Screen silver {u"Look, silver coins! The troll must have been guarding them. Press go to "
-                     u"keep going."_s,
-    u"Go forward or quit?"_s};
-const Screen fork {u"You come to a fork in the road. The left side is slimy, and the right side "
-                   u"is wet."_s,
-    u"Left or right?"_s};
-const Screen passage {u"The passage is splattered with blood, and you see a knife on the ground. "
-                      u"You pick it up, continue, and see another fork."_s,
-    u"Go Left or go right?"_s};
-const Screen laugh {u"As you walk along you hear a cackling laugh. You are very scared, but you "
-                    u"continue to the fork."_s,
-    u"Gauche (left) or droite (right)?"_s};
-
-const QString ranAway = u"You either died or ran away. But be prepared to start over."_s;
-const QString chop = u"You use your axe and chop off the troll's head."_s;
-const QString clobbered = u"The troll clobbers you to death with his club. Oops!"_s;
+using namespace scene;
 
 // What the window shows: its texts, the scene in Label3, and the items.
 struct Sight
@@ -86,6 +46,20 @@ struct Box
         return message == other.message && behind == other.behind;
     }
 };
+
+// How a failed comparison shows what the window showed or what a box said.
+char *toString(const Sight &sight)
+{
+    return QTest::toString(u"[%1 | %2 | scene %3 | items %4]"_s.arg(
+        sight.screen.description, sight.screen.prompt, sight.scene, sight.items.join(u", "_s)));
+}
+
+char *toString(const Box &box)
+{
+    QScopedArrayPointer<char> behind(toString(box.behind));
+    return QTest::toString(
+        u"box \"%1\" over %2"_s.arg(box.message, QString::fromUtf8(behind.data())));
+}
 
 // One press of Go with this text in the box, the boxes it brings, and what the window shows
 // afterwards.
@@ -230,6 +204,11 @@ private slots:
             const Press &press = walk[i];
             const QByteArray step
                 = "press " + QByteArray::number(i + 1) + " with \"" + press.typed.toUtf8() + '"';
+            // Says which press a failed comparison below belongs to.
+            const auto where = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("at %s", step.constData());
+            });
             type(*form, press.typed);
             pressGo(*form);
 
@@ -242,11 +221,11 @@ private slots:
                 QCOMPARE(box.buttonCount, 1);
                 QCOMPARE(box.parent, form.get());
             }
-            QVERIFY2(seen == press.boxes, step.constData());
-            QVERIFY2(form->Label1->text() == press.screen.description, step.constData());
-            QVERIFY2(form->Label2->text() == press.screen.prompt, step.constData());
-            QVERIFY2(form->Label3->text() == press.scene, step.constData());
-            QVERIFY2(shownItems(*form) == press.items, step.constData());
+            QCOMPARE(seen, press.boxes);
+            QCOMPARE(form->Label1->text(), press.screen.description);
+            QCOMPARE(form->Label2->text(), press.screen.prompt);
+            QCOMPARE(form->Label3->text(), press.scene);
+            QCOMPARE(shownItems(*form), press.items);
             QCOMPARE(form->Text1->text(), press.typed);
             for (const QLabel *label : {form->Label1, form->Label2, form->Label3})
                 QVERIFY2(fits(label),

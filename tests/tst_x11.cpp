@@ -4,6 +4,7 @@
 
 #include "picture.h"
 #include "pixels.h"
+#include "scenes.h"
 #include "xserver.h"
 
 #include <QGuiApplication>
@@ -18,16 +19,20 @@ namespace {
 // How long the game may take to answer, even under a sanitizer on a busy machine.
 constexpr int patience = 60000;
 
-// Sends X input as xdotool describes it, and returns once the server has it all.
-void xdotool(const QStringList &arguments)
+// Sends X input as xdotool describes it, and returns once the server has it all; says whether
+// it has, and if not, what xdotool said.
+[[nodiscard]] bool xdotool(const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(u"xdotool"_s, arguments);
     const bool finished = process.waitForFinished(patience);
-    const QByteArray said = process.readAll();
-    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-        qPrintable(u"xdotool %1 failed: %2"_s.arg(arguments.join(u' '), QString::fromUtf8(said))));
+    const bool sent
+        = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!sent)
+        qWarning("xdotool %s failed: %s", qPrintable(arguments.join(u' ')),
+            process.readAll().constData());
+    return sent;
 }
 
 } // namespace
@@ -50,27 +55,23 @@ class TestX11 : public QObject
         return found;
     }
 
-    void click(QPoint at)
+    [[nodiscard]] bool click(QPoint at) const
     {
-        xdotool({u"mousemove"_s, u"--window"_s, QString::number(window), QString::number(at.x()),
-            QString::number(at.y()), u"click"_s, u"1"_s});
+        return xdotool({u"mousemove"_s, u"--window"_s, QString::number(window),
+            QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
     }
 
     // As a player does, for each command: click into the box, select what is there, type over
-    // it, click Go. The server hands the game these events in this order.
-    void play(const QStringList &commands)
+    // it, click Go. The server hands the game these events in this order. Says whether all of
+    // it was sent.
+    [[nodiscard]] bool play(const QStringList &commands) const
     {
         for (const QString &command : commands) {
-            click({188, 112});
-            if (!QTest::currentTestFailed())
-                xdotool({u"key"_s, u"ctrl+a"_s, u"BackSpace"_s});
-            if (!QTest::currentTestFailed())
-                xdotool({u"type"_s, u"--delay"_s, u"5"_s, command});
-            if (!QTest::currentTestFailed())
-                click({288, 112});
-            if (QTest::currentTestFailed())
-                return;
+            if (!click(text1Point) || !xdotool({u"key"_s, u"ctrl+a"_s, u"BackSpace"_s})
+                || !xdotool({u"type"_s, u"--delay"_s, u"5"_s, command}) || !click(goPoint))
+                return false;
         }
+        return true;
     }
 
     // The message box once it is on screen, or 0 if none comes.
@@ -109,17 +110,17 @@ private slots:
     }
 
     // The title as the window system has it: Qt appends nothing to it.
-    void title()
+    void title() const
     {
         QCOMPARE(XServer::text(window, "_NET_WM_NAME"), u"Murkden"_s);
         QCOMPARE(XServer::text(window, "WM_NAME"), u"Murkden"_s);
     }
 
-    void size() { QCOMPARE(XServer::size(window), QSize(366, 293)); }
+    void size() const { QCOMPARE(XServer::size(window), QSize(366, 293)); }
 
     // The frame, the task bar and the window switcher show the torch, in whole blocks at every
     // size the window offers (_NET_WM_ICON: width, height and ARGB pixels, image after image).
-    void icon()
+    void icon() const
     {
         QString error;
         const QImage torch = Picture::read(u":/pictures/torch.bmp"_s, &error);
@@ -129,7 +130,8 @@ private slots:
         for (qsizetype at = 0; at + 2 <= icon.size();) {
             const int width = int(icon[at]), height = int(icon[at + 1]);
             at += 2;
-            QVERIFY(width == height && width % 16 == 0 && at + width * height <= icon.size());
+            QVERIFY(width == height && width % 16 == 0
+                && at + qsizetype(width) * height <= icon.size());
             const QImage expected = Picture::blocks(torch, width / 16);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x, ++at) {
@@ -149,13 +151,13 @@ private slots:
     // reads it, and goes with Enter; the keyboard then goes back to the window.
     void runningAway()
     {
-        play({u"go away"_s});
+        QVERIFY(play({u"go away"_s}));
         const XServer::Window box = this->box();
         QVERIFY2(box, "no message box came up");
         QVERIFY(XServer::atoms(box, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
         QCOMPARE(XServer::transientFor(box), window);
         QVERIFY(QTest::qWaitFor([&] { return XServer::inputFocus() == box; }, patience));
-        xdotool({u"key"_s, u"Return"_s});
+        QVERIFY(xdotool({u"key"_s, u"Return"_s}));
         QVERIFY(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience));
         QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
         QVERIFY2(QTest::qWaitFor([&] { return XServer::inputFocus() == window; }, patience),
@@ -166,18 +168,18 @@ private slots:
     // close ends the game.
     void boxHoldsBackTheWindow()
     {
-        play({u"go away"_s});
+        QVERIFY(play({u"go away"_s}));
         const XServer::Window box = this->box();
         QVERIFY2(box, "no message box came up");
         QVERIFY(QTest::qWaitFor([&] { return XServer::inputFocus() == box; }, patience));
         // Out of the way of Go, so that the click reaches the window.
-        xdotool({u"windowmove"_s, u"--sync"_s, QString::number(box), u"420"_s, u"300"_s});
-        click({288, 112});
+        QVERIFY(xdotool({u"windowmove"_s, u"--sync"_s, QString::number(box), u"420"_s, u"300"_s}));
+        QVERIFY(click(goPoint));
         XServer::askToClose(window);
         // The server hands the game the click, the close request and then Enter, in this order:
         // once the box has gone, the window has had both and is still there.
         QCOMPARE(XServer::inputFocus(), box);
-        xdotool({u"key"_s, u"Return"_s});
+        QVERIFY(xdotool({u"key"_s, u"Return"_s}));
         QVERIFY2(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience),
             "a second box came up");
         QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
@@ -189,9 +191,7 @@ private slots:
     // Down the hallway's left fork the torch and the axe are picked up, and shown.
     void inventoryOnScreen()
     {
-        play({u"go in"_s, u"keep walking"_s, u"left"_s});
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(play({u"go in"_s, u"keep walking"_s, u"left"_s}));
 
         const std::tuple<QRect, QString, bool> inventory[] = {{{232, 0, 33, 33}, u"axe"_s, true},
             {{232, 32, 33, 33}, u"knife"_s, false}, {{232, 64, 33, 33}, u"sword"_s, false},
@@ -232,9 +232,7 @@ private slots:
     void closing()
     {
         QFETCH(QStringList, commands);
-        play(commands);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(play(commands));
         closeEndsTheGame();
     }
 };

@@ -17,17 +17,17 @@ using Window = quint32;
 // The process's top-level windows that are on screen, by their _NET_WM_PID, bottom one first.
 QList<Window> windowsOf(qint64 pid);
 
-// A text property, such as WM_NAME or _NET_WM_NAME.
-QString text(Window window, const char *property);
+// The text property of this name, such as WM_NAME or _NET_WM_NAME.
+QString text(Window window, const char *name);
 
-// The names of the atoms in a property, such as _NET_WM_STATE.
-QByteArrayList atoms(Window window, const char *property);
+// The names of the atoms in the property of this name, such as _NET_WM_STATE.
+QByteArrayList atoms(Window window, const char *name);
 
 // The window that a dialog belongs to (WM_TRANSIENT_FOR), or 0.
 Window transientFor(Window window);
 
-// A property of 32-bit numbers, such as _NET_WM_ICON.
-QList<quint32> cardinals(Window window, const char *property);
+// The property of this name made of 32-bit numbers, such as _NET_WM_ICON.
+QList<quint32> cardinals(Window window, const char *name);
 
 QSize size(Window window);
 

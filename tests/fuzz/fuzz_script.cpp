@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QApplication *app = nullptr;
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     boxes = new MessageBoxes(MessageBoxes::Dismiss::ClickOk, 0);
     {
         Form1 form(Command1_Click);
-        form.Text1->setText(QStringLiteral("go away"));
+        form.Text1->setText(u"go away"_s);
         form.Command1->click();
         boxes->take();
     }

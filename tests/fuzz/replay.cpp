@@ -20,14 +20,17 @@ int main(int argc, char *argv[])
             QString::fromLocal8Bit(argv[i]), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "fuzz_replay: cannot read %s\n", qPrintable(file.fileName()));
                 return 1;
+            }
             const QByteArray input = file.readAll();
             LLVMFuzzerTestOneInput(
                 reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
             ++replayed;
         }
     }
-    std::printf("%d passed, 0 failed\n", replayed);
+    // An input that breaks a rule of play ends the run there and then, so every one counted passed.
+    std::printf("%d inputs replayed, all passed\n", replayed);
     return replayed > 0 ? 0 : 1;
 }
