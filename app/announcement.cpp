@@ -14,9 +14,13 @@ void Announcement::say(const QString &text)
 {
     if (!QAccessible::isActive())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announced(this, text);
+#else
     setAccessibleName(text);
     // What showing it would tell assistive technology, without the layout pass and the question
     // to the display server about the pointer that showing a widget costs.
-    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&appeared);
+    QAccessibleEvent announced(this, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&announced);
 }

@@ -71,12 +71,18 @@ Picture *item(
     return item;
 }
 
-// The scene and its prompt are the description of both controls that take the focus, so a
-// screen reader reads where the player is on the way to either. Returns what it set.
+// Where the player is, for a screen reader on the way to either control that takes the focus:
+// the prompt names the command box and the scene describes it, the scene and its prompt describe
+// Go. The box is named outright rather than after Label2 as its buddy: a screen reader keeps a
+// label's text and passes over a burst of changes, and would read the first prompt for ever.
+// Nor does the box's description repeat the prompt: a screen reader drops a description that
+// only repeats the name. Returns what Go now says.
 QString describeScene(Form1 &form)
 {
-    QString scene = form.Label1->text() + u' ' + form.Label2->text();
-    form.Text1->setAccessibleDescription(scene);
+    const QString prompt = form.Label2->text();
+    form.Text1->setAccessibleName(prompt);
+    form.Text1->setAccessibleDescription(form.Label1->text());
+    QString scene = form.Label1->text() + u' ' + prompt;
     form.Command1->setAccessibleDescription(scene);
     return scene;
 }
@@ -111,9 +117,6 @@ Form1::Form1(ClickHandler command1Click)
     Command1 = place(new QPushButton(u"Go"_s, this), u"Command1"_s, twips(3720, 1440, 1215, 495));
     Label3 = label(this, u"Label3"_s, twips(0, 1920, 4935, 255), u"1"_s);
 
-    // The prompt names the command box for assistive technology.
-    Label2->setBuddy(Text1);
-
     // Go is pressed by clicking it or, with the focus on it, by Space; outside a dialog Enter in
     // Text1 does not press it.
     connect(Command1, &QPushButton::clicked, this, &Form1::pressGo);
@@ -128,8 +131,9 @@ Form1::Form1(ClickHandler command1Click)
 }
 
 // After a box the focus comes back to Go or Text1, where a screen reader reads the scene, so
-// nothing more is said. Otherwise the notification says the new scene wherever the focus is, or
-// only the question when the scene is still the one before.
+// nothing more is said. Otherwise the announcement says the new scene wherever the focus is, or
+// only the question when the scene is still the one before. Where a screen reader hears Go's new
+// description, and Go has the focus, that says the new scene.
 void Form1::pressGo()
 {
     // One press at a time: a message box holds back the player's input, but not a click made
@@ -141,8 +145,12 @@ void Form1::pressGo()
     if (command1Click)
         command1Click(*this);
     const QString before = std::exchange(press.scene, describeScene(*this));
-    if (!press.boxShown)
-        announcement->say(press.scene == before ? Label2->text() : press.scene);
+    if (press.boxShown)
+        return;
+    if (press.scene == before)
+        announcement->say(Label2->text());
+    else if (!(Announcement::focusDescriptionIsSpoken && Command1->hasFocus()))
+        announcement->say(press.scene);
 }
 
 void Form1::message(const QString &text)

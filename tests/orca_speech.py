@@ -23,6 +23,27 @@ import time
 from desktop import PATIENCE, check, start_accessibility_bus, summary, xdotool
 from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START
 
+# Orca's own words, as Debian 12's Orca 43 and Debian 13's Orca 48 say them: the window (and
+# again once a box has gone), a button, a box, and what is announced. With Qt 6.4 a notification
+# appears and is named by its role; with Qt 6.8 Qt's own announcement, or Go's new description,
+# is said alone. The game's own words are the same on both.
+# Orca 48 also keeps what it last read of an object for up to two seconds, and says when it
+# forgets: a player takes longer than that to type or to read a box, so the test waits for it.
+ORCA_43 = {"frame": "Murkden frame.", "frame again": "Murkden frame.",
+           "button": "{} push button.", "alert": "alert murkden.",
+           "announced": "notification {}", "forgets": None}
+ORCA_48 = {"frame": "Murkden frame", "frame again": "Murkden",
+           "button": "{} button.", "alert": "alert murkden.",
+           "announced": "{}", "forgets": "GENERATOR: Clearing cache."}
+
+
+def orca_words():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True,
+                             timeout=PATIENCE).stdout
+    major = int(re.search(r"(\d+)\.\d+", version).group(1))
+    return ORCA_48 if major >= 48 else ORCA_43
+
+
 # What Orca says for the keys it echoes, besides the characters typed.
 ECHOES = {"space", "tab", "return", "left shift", "left control", "backspace",
           "entire document selected", "Selection deleted.", "Text unselected."}
@@ -31,7 +52,10 @@ ECHOES = {"space", "tab", "return", "left shift", "left control", "backspace",
 class Orca:
     """Orca itself, and what it says, utterance by utterance."""
 
-    def __init__(self, env):
+    def __init__(self, env, forgets):
+        self.forgets = forgets
+        self.forgotten = threading.Condition()
+        self.times_forgotten = 0
         terminal, log = pty.openpty()
         self.process = subprocess.Popen(["orca", "--debug-file=/dev/stdout"], env=env,
                                         stdin=subprocess.DEVNULL, stdout=log,
@@ -50,9 +74,25 @@ class Orca:
                 break
             *lines, rest = (rest + chunk).split(b"\n")
             for line in lines:
-                found = spoken.search(line.decode(errors="replace"))
+                line = line.decode(errors="replace")
+                found = spoken.search(line)
                 if found:
                     self.said.put(found.group(1).strip())
+                elif self.forgets and self.forgets in line:
+                    with self.forgotten:
+                        self.times_forgotten += 1
+                        self.forgotten.notify_all()
+
+    def forget(self):
+        """Waits until Orca has forgotten what it last read of the game, as it does while a
+        player types or reads."""
+        if not self.forgets:
+            return
+        with self.forgotten:
+            before = self.times_forgotten
+            if not self.forgotten.wait_for(lambda: self.times_forgotten > before, PATIENCE):
+                print(f"FAILED: Orca forgot nothing in {PATIENCE} s")
+                sys.exit(1)
 
     def hear(self, last):
         """What Orca says, key echoes left out, up to and including the first utterance for
@@ -84,7 +124,12 @@ def main():
                    timeout=PATIENCE)
     start_accessibility_bus()
 
-    orca = Orca(env)
+    words = orca_words()
+    frame, alert = words["frame"], words["alert"]
+    go, ok = words["button"].format("Go"), words["button"].format("OK")
+    def announced(said):
+        return words["announced"].format(said)
+    orca = Orca(env, words["forgets"])
     heard = orca.hear(lambda said: said == "Screen reader on.")
     check("Orca starts", heard == ["Screen reader on."], heard)
     subprocess.Popen([sys.argv[1]], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
@@ -101,43 +146,47 @@ def main():
         check(what, heard == expected, heard)
 
     hears("the window is announced, then the command box and the scene",
-          ["Murkden frame.", "____ or ____? text.", START])
+          [frame, f"{START.prompt} text.", START.description])
 
     def back_to_the_box(scene, command):
-        """Shift+Tab back to the box, which is read with its text and the scene: nothing stale or
-        repeated comes first."""
+        """Shift+Tab back to the box, which is read as named by the prompt, with its text (the
+        command, selected) and the scene: nothing stale or repeated."""
+        orca.forget()
         xdotool("key", "shift+Tab")
-        heard = orca.hear(lambda said: said == scene)
-        check("back in the box, the scene is read and nothing else",
-              heard[:1] == [command] and heard[-1:] == [scene]
-              and not any(said.startswith("notification") for said in heard), heard)
+        heard = orca.hear(lambda said: said == scene.description)
+        box = f"{scene.prompt} text."
+        check("back in the box, it is named by the prompt, and the scene is read once",
+              heard[-1:] == [scene.description] and box in heard
+              and all(said in (box, "selected") or said.startswith(command[:-1])
+                      for said in heard[:-1]), heard)
 
     # Each press: type over the box, Tab to Go (read with the scene so far), Space; then what
     # the press is heard as, and the way back to the box.
-    walk = [("go in", CAVE, f"notification {CAVE}"),
-            ("keep walking", HALLWAY, f"notification {HALLWAY}"),
-            ("xyz", HALLWAY, "notification Left or right?"),  # nothing changes
-            ("left", AXE, f"notification {AXE}"),
-            ("quit", AXE, "notification Keep going or quit?")]  # only the scene number changes
+    walk = [("go in", CAVE, announced(CAVE)),
+            ("keep walking", HALLWAY, announced(HALLWAY)),
+            ("xyz", HALLWAY, announced(HALLWAY.prompt)),  # nothing changes
+            ("xyz", HALLWAY, announced(HALLWAY.prompt)),  # nor again
+            ("left", AXE, announced(AXE)),
+            ("quit", AXE, announced(AXE.prompt))]  # only the scene number changes
     scene = START
     for command, after, expected in walk:
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "10", command)
-        hears("Tab to Go reads Go and the scene", ["Go push button.", scene], "key", "Tab")
+        hears("Tab to Go reads Go and the scene", [go, str(scene)], "key", "Tab")
         hears(f"{command!r} is heard as the new scene, or the question", [expected],
               "key", "space")
         scene = after
         back_to_the_box(scene, command)
 
     # Running away: the box is read in full, and once it is gone, Go and the scene behind it.
-    hears("Tab to Go reads Go and the scene", ["Go push button.", scene], "key", "Tab")
-    hears("the box is read as an alert", ["alert murkden.", RAN_AWAY, "OK push button."],
-          "key", "space")
+    hears("Tab to Go reads Go and the scene", [go, str(scene)], "key", "Tab")
+    hears("the box is read as an alert", [alert, RAN_AWAY, ok], "key", "space")
+    orca.forget()
     hears("after the box, the window, Go and the start are read",
-          ["Murkden frame.", "Go push button.", START], "key", "Return")
+          [words["frame again"], go, str(START)], "key", "Return")
     # With the focus on Go: Space, then a click.
-    hears("Space on Go is heard as the new scene", [f"notification {OUTSIDE}"], "key", "space")
-    hears("a click on Go is heard as the question", ["notification Go in or go away?"],
+    hears("Space on Go is heard as the new scene", [announced(OUTSIDE)], "key", "space")
+    hears("a click on Go is heard as the question", [announced(OUTSIDE.prompt)],
           "mousemove", "--window", window, *map(str, GO), "click", "1")
     back_to_the_box(OUTSIDE, "quit")
 

@@ -3,17 +3,29 @@
 """What the Python tests and benchmarks know of the game by heart: its scenes as a screen reader
 reads them (the description, then the question), the run-away box, and where a player clicks
 into Text1 and on Go."""
+from typing import NamedTuple
 
-START = ("This label will tell you where you are, who or what you find, and what you pick up. "
-         "Monsters or items appear at the left. On the bottom, after choosing a choice press go. "
-         "Go is also start. ____ or ____?")
-CAVE = ("You are in the cave. It is completely dark and you cannot see anything. "
-        "Keep walking or quit?")
-HALLWAY = ("You have fallen down a large hole, and landed in a hallway filled with flaming "
-           "torches. You decide to take one. There is a fork in the path. Left or right?")
-AXE = "You walk along and see an old, rusty axe. It is very sharp. Keep going or quit?"
-OUTSIDE = ("You are outside of a dark and scary-loking cave. You have nothing with you but you "
-           "want an adventure. Go in or go away?")
+
+class Scene(NamedTuple):
+    """What Label1 and Label2 show."""
+    description: str
+    prompt: str
+
+    def __str__(self):
+        """The scene as Go's description and the announcement after a press say it."""
+        return f"{self.description} {self.prompt}"
+
+
+START = Scene("This label will tell you where you are, who or what you find, and what you pick "
+              "up. Monsters or items appear at the left. On the bottom, after choosing a choice "
+              "press go. Go is also start.", "____ or ____?")
+CAVE = Scene("You are in the cave. It is completely dark and you cannot see anything.",
+             "Keep walking or quit?")
+HALLWAY = Scene("You have fallen down a large hole, and landed in a hallway filled with flaming "
+                "torches. You decide to take one. There is a fork in the path.", "Left or right?")
+AXE = Scene("You walk along and see an old, rusty axe. It is very sharp.", "Keep going or quit?")
+OUTSIDE = Scene("You are outside of a dark and scary-loking cave. You have nothing with you but "
+                "you want an adventure.", "Go in or go away?")
 RAN_AWAY = "You either died or ran away. But be prepared to start over."
 
 # Where a player clicks into Text1 and on Go, in the window's coordinates.

@@ -119,16 +119,19 @@ private slots:
         QCOMPARE(notification->accessibleName(), QString());
     }
 
-    // After every press the focused control, Text1 or Go, describes the scene and its choices.
+    // After every press both controls that take the focus say where the player is: the command
+    // box is named by the prompt and described by the scene, Go described by both.
     void sceneOnTheFocus()
     {
-        const QString atStart = scene::start.description + u' ' + scene::start.prompt;
-        QCOMPARE(of(form->Text1)->text(QAccessible::Description), atStart);
-        press(u"go in"_s);
-        const QString cave = scene::cave.description + u' ' + scene::cave.prompt;
-        QCOMPARE(of(form->Text1)->text(QAccessible::Description), cave);
-        QCOMPARE(of(form->Command1)->text(QAccessible::Description), cave);
-        QCOMPARE(of(form->Text1)->text(QAccessible::Name), scene::cave.prompt);
+        for (const auto &[command, screen] : {std::pair {QString(), scene::start},
+                 std::pair {u"go in"_s, scene::cave}, std::pair {u"xyz"_s, scene::cave}}) {
+            if (!command.isEmpty())
+                press(command);
+            QCOMPARE(of(form->Text1)->text(QAccessible::Name), screen.prompt);
+            QCOMPARE(of(form->Text1)->text(QAccessible::Description), screen.description);
+            QCOMPARE(of(form->Command1)->text(QAccessible::Description),
+                screen.description + u' ' + screen.prompt);
+        }
     }
 
     // Go's accessibility action while a box is open starts no second press: one box, one press.
