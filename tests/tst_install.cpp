@@ -67,14 +67,25 @@ private slots:
         QCOMPARE(said, QByteArray());
     }
 
+    // Of the metainfo appstream says one thing only. The game has no homepage to name, which
+    // appstream 1.0 warns of; appstream 0.16 (Debian 12) does not know the developer tag yet, which
+    // 1.0 asks for in place of developer_name.
     void metainfoIsValid()
     {
         const QString metainfo = stage.filePath(u"share/metainfo/%1.metainfo.xml"_s.arg(appId));
+        QByteArray version;
+        QCOMPARE(run(u"appstreamcli"_s, {u"--version"_s}, &version), 0);
+        const QByteArray only = version.contains("version: 0.")
+            ? "I: org.murkden.murkden:9: unknown-tag developer"
+            : "W: org.murkden.murkden:~: url-homepage-missing";
         QByteArray said;
-        QCOMPARE(run(u"appstreamcli"_s, {u"validate"_s, u"--pedantic"_s, u"--no-net"_s, metainfo},
-                     &said),
-            0);
-        QCOMPARE(said.trimmed(), "\u2714 Validation was successful.");
+        run(u"appstreamcli"_s, {u"validate"_s, u"--pedantic"_s, u"--no-net"_s, metainfo}, &said);
+        QByteArrayList issues;
+        const QByteArrayList lines = said.split('\n');
+        for (const QByteArray &line : lines)
+            if (line.size() > 2 && line[1] == ':')
+                issues << line;
+        QCOMPARE(issues, QByteArrayList {only});
     }
 
     // The window is matched with its desktop entry by the entry's name, which Qt hands on as the
