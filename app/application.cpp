@@ -37,7 +37,7 @@ void setUpApplication()
 {
     // Only the name, never a display name: Qt would append a display name to every window title.
     QCoreApplication::setApplicationName(u"murkden"_s);
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(MURKDEN_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MURKDEN_APP_ID));
 
     // The desktop's default font differs from one desktop to the next and the window's layout is
     // fixed, so the game brings its own. At 10 pixels DejaVu Sans Condensed fits every text into

@@ -26,7 +26,8 @@ long residentKilobytes()
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
+    const QByteArrayList lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
@@ -48,7 +49,8 @@ int main(int argc, char *argv[])
     QTimer player;
     player.setInterval(0);
     QObject::connect(&player, &QTimer::timeout, &player, [] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
             if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
                 box->done(QMessageBox::Ok);
         }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,7 @@ Snapshot snapshot(const Form1 &form)
 
 namespace {
 
-enum Item { Axe, Knife, Sword, Torch, Pouch, Helmet, Bronze, Silver, Gold };
+enum Item : std::uint8_t { Axe, Knife, Sword, Torch, Pouch, Helmet, Bronze, Silver, Gold };
 
 } // namespace
 

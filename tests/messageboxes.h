@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 // Stands in for the player at every message box that comes up: notes what it shows and
@@ -16,7 +17,7 @@ class MessageBoxes : public QObject
     Q_OBJECT
 
 public:
-    enum class Dismiss { ClickOk, Enter, Space, Escape, CloseWindow };
+    enum class Dismiss : std::uint8_t { ClickOk, Enter, Space, Escape, CloseWindow };
 
     struct Box
     {

@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int patience = 60000;
 
 // What happens to the game once it has started.
-enum class Then {
+enum class Then : std::uint8_t {
     Nothing, // it ends by itself
     ServerGoesAway, // it shows its window on an X server of its own, which then ends
     BoxIsClosed, // its box comes up on the test's X server, and the player closes it

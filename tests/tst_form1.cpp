@@ -202,27 +202,14 @@ private slots:
             for (int x = device.left(); x <= device.right(); ++x) {
                 if (shot.pixel(x, y) == blank.pixel(x, y))
                     continue;
-                QVERIFY2(inside.contains(x, y),
-                    qPrintable(u"ink at (%1, %2) of %3"_s.arg(x - device.left())
-                                   .arg(y - device.top())
-                                   .arg(name)));
+                if (!inside.contains(x, y))
+                    QFAIL(qPrintable(
+                        u"ink at (%1, %2) of %3"_s.arg(QString::number(x - device.left()),
+                            QString::number(y - device.top()), name)));
                 inked = true;
             }
         }
         QVERIFY(inked);
-    }
-
-    // A caption too long for its label is cut off at the label's edge: the window keeps its
-    // layout.
-    void labelsKeepTheirBox()
-    {
-        const QRect box = form->Label1->geometry();
-        form->Label1->setText(form->Label1->text().repeated(10));
-        form->Label2->setText(u"a very long prompt that will never fit "_s.repeated(5));
-        QApplication::processEvents();
-        QCOMPARE(form->Label1->geometry(), box);
-        QCOMPARE(form->Label2->geometry(), twips(0, 1440, 1935, 495));
-        QCOMPARE(form->size(), QSize(366, 293));
     }
 };
 

@@ -213,7 +213,8 @@ private slots:
             pressGo(*form);
 
             QList<Box> seen;
-            for (const MessageBoxes::Box &box : boxes.take()) {
+            const QList<MessageBoxes::Box> opened = boxes.take();
+            for (const MessageBoxes::Box &box : opened) {
                 seen.append({box.text, behind.takeFirst()});
                 QCOMPARE(box.title, u"murkden"_s);
                 QCOMPARE(box.icon, QMessageBox::NoIcon);

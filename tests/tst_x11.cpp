@@ -48,7 +48,8 @@ class TestX11 : public QObject
     QList<XServer::Window> titled(const QString &title) const
     {
         QList<XServer::Window> found;
-        for (XServer::Window shown : XServer::windowsOf(game.processId())) {
+        const QList<XServer::Window> windows = XServer::windowsOf(game.processId());
+        for (XServer::Window shown : windows) {
             if (XServer::text(shown, "WM_NAME") == title)
                 found << shown;
         }

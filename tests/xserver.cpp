@@ -103,7 +103,8 @@ QString text(Window window, const char *name)
 QByteArrayList atoms(Window window, const char *name)
 {
     QByteArrayList names;
-    for (xcb_atom_t atom : values<xcb_atom_t>(property(window, name)))
+    const QList<xcb_atom_t> found = values<xcb_atom_t>(property(window, name));
+    for (xcb_atom_t atom : found)
         names << atomName(atom);
     return names;
 }
