@@ -98,16 +98,21 @@ private slots:
         form.show();
         MessageBoxes boxes(MessageBoxes::Dismiss::ClickOk, 0);
 
-        QStringList played;
+        // Back at the start with nothing held, the game is as a new window has it: from there on
+        // the commands played are enough to replay a failure.
+        QStringList sinceStart;
         for (int press = 1; press <= presses; ++press) {
             const QString typed = randomCommand(random);
-            played << shown(typed);
+            sinceStart << shown(typed);
             const QString broken = pressAndCheck(form, typed, boxes);
             if (!broken.isEmpty()) {
-                QFAIL(qPrintable(u"seed %1, press %2: %3\nshortest failing prefix: %4"_s.arg(seed)
-                                     .arg(press)
-                                     .arg(broken, played.join(u", "_s))));
+                QFAIL(qPrintable(u"seed %1, press %2: %3\nplayed since the start: %4"_s.arg(
+                    QString::number(seed), QString::number(press), broken,
+                    sinceStart.join(u", "_s))));
             }
+            const Snapshot now = snapshot(form);
+            if (now.scene == u"1" && !now.items.contains(true))
+                sinceStart.clear();
         }
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
     }
