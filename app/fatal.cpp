@@ -65,7 +65,10 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         // send the player off to reinstall.
         if (held)
             end(noDisplay());
-        end(message.section(u'\n', 0, 0));
+        // Any other is a fault of the program's, an assertion or a misuse of Qt: Qt ends the
+        // program with an abort once this returns, which leaves a developer a core to read.
+        say(message.section(u'\n', 0, 0));
+        return;
     }
     if (held) {
         held->append(

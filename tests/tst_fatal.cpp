@@ -1,17 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
 // Failures the game cannot play on from end it at once: one line on the terminal in the game's
-// words, a box where a screen shows it, and status 1.
+// words, a box where a screen shows it, and status 1. A fault of the program's own is said in
+// that line too, and then aborts, for a developer's core. Qt's other messages reach the terminal.
 
 #include "xserver.h"
 
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 #include <cstdint>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// An abort leaves no core file behind in the test's folder.
+void noCoreFile()
+{
+    const rlimit none {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+}
 
 // How long the game may take to start or end, even under a sanitizer on a busy machine.
 constexpr int patience = 60000;
@@ -38,6 +48,7 @@ private slots:
         QTest::addColumn<QStringList>("environment"); // NAME=VALUE is set, -NAME removed
         QTest::addColumn<Then>("then");
         QTest::addColumn<QString>("said"); // %1: the game's display
+        QTest::addColumn<bool>("aborts"); // rather than ending with status 1
         const QString game = qEnvironmentVariable("MURKDEN_PROGRAM");
         const QString helpers = QCoreApplication::applicationDirPath();
         const QStringList noDisplay {u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s, u"-QT_QPA_PLATFORM"_s};
@@ -45,27 +56,40 @@ private slots:
         QTest::newRow("no display") << game << noDisplay << Then::Nothing
                                     << u"murkden: there is no display to open the game's window "
                                        u"on (DISPLAY is not set); start Murkden from a desktop "
-                                       u"session"_s;
+                                       u"session"_s
+                                    << false;
         QTest::newRow("a display that no server answers")
             << game << noDisplay + QStringList {u"DISPLAY=:9999"_s} << Then::Nothing
             << u"murkden: cannot open the game's window on the display \":9999\"; start Murkden "
-               u"from a desktop session"_s;
+               u"from a desktop session"_s
+            << false;
         QTest::newRow("only Wayland's display")
             << game << noDisplay + QStringList {u"WAYLAND_DISPLAY=wayland-murkden"_s}
             << Then::Nothing
             << u"murkden: the game's window needs an X11 display, and only Wayland's is set "
                u"(WAYLAND_DISPLAY, but no DISPLAY); start Murkden in a desktop session that "
-               u"runs XWayland, which sets DISPLAY"_s;
+               u"runs XWayland, which sets DISPLAY"_s
+            << false;
         QTest::newRow("the X server goes away")
             << game << noDisplay << Then::ServerGoesAway
-            << u"murkden: the display \"%1\" has gone away, and the game with it"_s;
+            << u"murkden: the display \"%1\" has gone away, and the game with it"_s << false;
         QTest::newRow("a missing picture")
             << helpers + u"/without_pictures"_s << QStringList {u"QT_QPA_PLATFORM=offscreen"_s}
-            << Then::Nothing << u"murkden: the picture :/pictures/dark.bmp is missing"_s;
+            << Then::Nothing << u"murkden: the picture :/pictures/dark.bmp is missing"_s << false;
         QTest::newRow("a damaged picture, on a screen")
             << helpers + u"/damaged_picture"_s << QStringList {} << Then::BoxIsClosed
             << u"murkden: the picture :/pictures/dark.bmp is damaged: it has 400 bytes instead "
-               u"of 822"_s;
+               u"of 822"_s
+            << false;
+        const QString faulty = helpers + u"/fails_after_start"_s;
+        QTest::newRow("an assertion, once the window is shown")
+            << faulty << QStringList {u"MURKDEN_FAULT=assertion"_s} << Then::Nothing
+            << u"murkden: ASSERT failure in Form1: \"the window is shown\", file "
+               u"fails_after_start.cpp, line 1"_s
+            << true;
+        QTest::newRow("a misuse of Qt, once the window is shown")
+            << faulty << QStringList {} << Then::Nothing
+            << u"murkden: a misuse of Qt, once the window is shown"_s << true;
     }
 
     void failure()
@@ -74,6 +98,7 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(Then, then);
         QFETCH(QString, said);
+        QFETCH(bool, aborts);
 
         QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
         for (const QString &change : std::as_const(environment)) {
@@ -92,6 +117,7 @@ private slots:
 
         QProcess game;
         game.setProcessEnvironment(changed);
+        game.setChildProcessModifier(noCoreFile);
         game.start(program);
         QVERIFY(game.waitForStarted(patience));
         if (then == Then::ServerGoesAway) {
@@ -118,10 +144,48 @@ private slots:
         }
 
         QVERIFY(game.waitForFinished(patience));
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(QString::fromUtf8(game.readAllStandardError()),
             said.replace(u"%1"_s, changed.value(u"DISPLAY"_s)) + u'\n');
-        QCOMPARE(game.exitCode(), 1);
+        if (aborts) {
+            QCOMPARE(game.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(game.exitCode(), SIGABRT);
+        } else {
+            QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(game.exitCode(), 1);
+        }
+    }
+
+    // What Qt says before the game's window is open is held back until it is, so that a
+    // display that cannot be opened is told in one line; on a start that works, it reaches the
+    // terminal then, while the game runs, and so does what Qt says later on. With Qt's plugin
+    // messages on, the search for the platform plugins comes before the display, the search for
+    // the picture formats after it.
+    void messagesReachTheTerminal()
+    {
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_DEBUG_PLUGINS"_s, u"1"_s);
+        game.setProcessEnvironment(environment);
+        game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
+        QVERIFY(game.waitForStarted(patience));
+        QByteArray said;
+        const auto saidAbout = [&](const char *plugins) {
+            return said.contains("checking directory path") && said.contains(plugins);
+        };
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         said += game.readAllStandardError();
+                         return saidAbout("/platforms\"") && saidAbout("/imageformats\"");
+                     },
+                     patience),
+            said.constData());
+        QList<XServer::Window> windows;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(windows = XServer::windowsOf(game.processId())).isEmpty(); }, patience));
+        XServer::askToClose(windows[0]);
+        QVERIFY(game.waitForFinished(patience));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
     }
 };
 
