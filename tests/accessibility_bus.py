@@ -17,7 +17,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from desktop import (PATIENCE, check, start_accessibility_bus, summary,  # noqa: E402
+from desktop import (PATIENCE, check, require, start_accessibility_bus, summary,  # noqa: E402
                      xdotool)
 from scenes import GO, TEXT1  # noqa: E402
 
@@ -57,11 +57,13 @@ def main():
     xdotool("windowfocus", "--sync", window)
     until(lambda: any(app and app.name == "murkden" for app in pyatspi.Registry.getDesktop(0)))
     apps = [app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "murkden"]
-    check("the game is on the accessibility bus", len(apps) == 1, len(apps))
+    require("the game is on the accessibility bus", len(apps) == 1, len(apps))
     frames = find(apps[0], pyatspi.ROLE_FRAME, "Murkden")
-    check("its window is a frame named Murkden", len(frames) == 1,
-          [(w.getRoleName(), w.name) for w in apps[0]])
-    box_text = find(frames[0], pyatspi.ROLE_TEXT)[0].queryText()
+    require("its window is a frame named Murkden", len(frames) == 1,
+            [(w.getRoleName(), w.name) for w in apps[0]])
+    boxes = find(frames[0], pyatspi.ROLE_TEXT)
+    require("it has one command box", len(boxes) == 1, len(boxes))
+    box_text = boxes[0].queryText()
 
     def shown():
         return [g.name for g in find(frames[0], pyatspi.ROLE_IMAGE)

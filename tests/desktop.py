@@ -3,6 +3,7 @@
 """What the Python tests that play the game on a desktop share: their patience, their checks,
 X input by xdotool and the accessibility bus."""
 import subprocess
+import sys
 
 import gi
 
@@ -18,6 +19,14 @@ results = []
 def check(what, ok, seen=None):
     print(("passed: " if ok else "FAILED: ") + what + ("" if ok else f" (got {seen!r})"))
     results.append(bool(ok))
+
+
+def require(what, ok, seen=None):
+    """A check that the checks after it depend on: if it fails, they cannot run, and the test
+    ends here with the count so far."""
+    check(what, ok, seen)
+    if not ok:
+        sys.exit(summary())
 
 
 def summary():

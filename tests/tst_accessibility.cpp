@@ -83,7 +83,9 @@ private slots:
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, accessibleName);
         QFETCH(bool, invisible);
-        QAccessibleInterface *control = of(form->findChild<QWidget *>(name));
+        auto *widget = form->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QAccessibleInterface *control = of(widget);
         QCOMPARE(control->role(), role);
         QCOMPARE(control->text(QAccessible::Name), accessibleName);
         QCOMPARE(bool(control->state().invisible), invisible);

@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(icon.size(), QSize(size, size));
         QString error;
         const QImage torch = Picture::read(u":/pictures/torch.bmp"_s, &error);
+        QVERIFY2(!torch.isNull(), qPrintable(error));
         const int block = size / 16;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {

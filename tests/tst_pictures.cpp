@@ -347,8 +347,11 @@ private slots:
                 {"compression", 30, 4, 0}, {"pixel bytes", 34, 4, 768},
                 {"pixels per metre across", 38, 4, 3780}, {"pixels per metre down", 42, 4, 3780},
                 {"colours used", 46, 4, 0}, {"important colours", 50, 4, 0}};
-        for (const auto &[name, at, size, value] : header)
-            QVERIFY2(field(data, at, size) == value, name);
+        for (const auto &[name, at, size, value] : header) {
+            if (const quint32 got = field(data, at, size); got != value)
+                QFAIL(qPrintable(u"the %1 is %2, not %3"_s.arg(
+                    QLatin1StringView(name), QString::number(got), QString::number(value))));
+        }
 
         const QImage pixels = QImage(reinterpret_cast<const uchar *>(data.constData()) + 54, 16, 16,
             48, QImage::Format_BGR888)

@@ -207,6 +207,8 @@ private slots:
                 QString error;
                 const QImage expected = Picture::read(
                     u":/pictures/%1.bmp"_s.arg(held ? item : u"backdrop"_s), &error);
+                if (expected.isNull())
+                    return error;
                 const QImage seen = blockCentres(shot, box);
                 for (int y = 1; y < 15; ++y) {
                     for (int x = 1; x < 15; ++x) {
