@@ -49,6 +49,32 @@ class TestInstall : public QObject
     const QString build = qEnvironmentVariable("MURKDEN_BUILD_DIR");
     QTemporaryDir stage;
 
+    // Starts the game as a desktop's menu does, by the Exec of the entry at path under root (a
+    // staging folder, or nothing), which must name the program in folder: its window appears,
+    // with the entry's class, and the game ends cleanly once asked to close.
+    void startFromEntry(const QString &root, const QString &path, const QString &folder)
+    {
+        const QSettings entry(root + path, QSettings::IniFormat);
+        const QString exec = entry.value(u"Desktop Entry/Exec"_s).toString();
+        QCOMPARE(exec, folder + u"/murkden"_s);
+        QProcess game;
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(root + exec);
+        QVERIFY(game.waitForStarted(patience));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return !XServer::windowsOf(game.processId()).isEmpty(); }, patience),
+            "the installed game's window never appeared");
+        // On X11 a desktop finds the window's entry by the class in its WM_CLASS.
+        const XServer::Window window = XServer::windowsOf(game.processId()).value(0);
+        const QStringList wmClass
+            = XServer::text(window, "WM_CLASS").split(u'\0', Qt::SkipEmptyParts);
+        QCOMPARE(wmClass.value(1), entry.value(u"Desktop Entry/StartupWMClass"_s).toString());
+        XServer::askToClose(window);
+        QVERIFY(game.waitForFinished(patience));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -56,7 +82,14 @@ private slots:
         QCOMPARE(run(u"cmake"_s, {u"--install"_s, build, u"--prefix"_s, stage.path()}), 0);
     }
 
-    void program() { QVERIFY(QFileInfo(stage.filePath(u"bin/murkden"_s)).isExecutable()); }
+    // The entry starts the program where it was installed, whatever prefix the build was
+    // configured for.
+    void programFromItsEntry()
+    {
+        QVERIFY(QFileInfo(stage.filePath(u"bin/murkden"_s)).isExecutable());
+        startFromEntry(QString(), stage.filePath(u"share/applications/%1.desktop"_s.arg(appId)),
+            stage.filePath(u"bin"_s));
+    }
 
     // The validators find nothing to say, not even a note.
     void desktopEntryIsValid()
@@ -147,26 +180,7 @@ private slots:
         QTemporaryDir out;
         const QString root = out.filePath(u"root"_s);
         QCOMPARE(run(u"dpkg-deb"_s, {u"--extract"_s, deb, root}), 0);
-        QSettings entry(
-            root + u"/usr/share/applications/%1.desktop"_s.arg(appId), QSettings::IniFormat);
-        const QString exec = entry.value(u"Desktop Entry/Exec"_s).toString();
-        QCOMPARE(exec, u"/usr/games/murkden"_s);
-        QProcess game;
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(root + exec);
-        QVERIFY(game.waitForStarted(patience));
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return !XServer::windowsOf(game.processId()).isEmpty(); }, patience),
-            "the packaged game's window never appeared");
-        // On X11 a desktop finds the window's entry by the class in its WM_CLASS.
-        const XServer::Window window = XServer::windowsOf(game.processId()).value(0);
-        const QStringList wmClass
-            = XServer::text(window, "WM_CLASS").split(u'\0', Qt::SkipEmptyParts);
-        QCOMPARE(wmClass.value(1), entry.value(u"Desktop Entry/StartupWMClass"_s).toString());
-        XServer::askToClose(window);
-        QVERIFY(game.waitForFinished(patience));
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game.exitCode(), 0);
+        startFromEntry(root, u"/usr/share/applications/%1.desktop"_s.arg(appId), u"/usr/games"_s);
     }
 };
 
