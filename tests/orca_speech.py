@@ -24,15 +24,16 @@ from desktop import PATIENCE, check, start_accessibility_bus, summary, xdotool
 from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START
 
 # Orca's own words, as Debian 12's Orca 43 and Debian 13's Orca 48 say them: the window (and
-# again once a box has gone), a button, a box, and what is announced. With Qt 6.4 a notification
-# appears and is named by its role; with Qt 6.8 Qt's own announcement, or Go's new description,
-# is said alone. The game's own words are the same on both.
+# again once a box has gone, which Orca 48 names with its role or without, as it happens), a
+# button, a box, and what is announced. With Qt 6.4 a notification appears and is named by its
+# role; with Qt 6.8 Qt's own announcement, or Go's new description, is said alone. The game's own
+# words are the same on both.
 # Orca 48 also keeps what it last read of an object for up to two seconds, and says when it
 # forgets: a player takes longer than that to type or to read a box, so the test waits for it.
-ORCA_43 = {"frame": "Murkden frame.", "frame again": "Murkden frame.",
+ORCA_43 = {"frame": "Murkden frame.", "frame again": {"Murkden frame."},
            "button": "{} push button.", "alert": "alert murkden.",
            "announced": "notification {}", "forgets": None}
-ORCA_48 = {"frame": "Murkden frame", "frame again": "Murkden",
+ORCA_48 = {"frame": "Murkden frame", "frame again": {"Murkden", "Murkden frame"},
            "button": "{} button.", "alert": "alert murkden.",
            "announced": "{}", "forgets": "GENERATOR: Clearing cache."}
 
@@ -139,11 +140,13 @@ def main():
 
     def hears(what, expected, *action):
         """Acts, and checks that what Orca then says, up to the last utterance expected, is all
-        that was expected."""
+        that was expected; where Orca may say either of several things, expected has the set."""
         if action:
             xdotool(*action)
         heard = orca.hear(lambda said: said == expected[-1])
-        check(what, heard == expected, heard)
+        check(what, len(heard) == len(expected) and all(
+            said in wanted if isinstance(wanted, set) else said == wanted
+            for said, wanted in zip(heard, expected)), heard)
 
     hears("the window is announced, then the command box and the scene",
           [frame, f"{START.prompt} text.", START.description])
