@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QStringList>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -39,32 +42,103 @@ void say(const QString &why)
     std::_Exit(EXIT_FAILURE);
 }
 
-// Why the display could not be opened, and what the player can do about it.
-QString noDisplay()
+// What Qt tried to open the window with, as its platform plugins' loader told before giving up.
+struct Attempts
 {
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (!display.isEmpty())
-        return u"cannot open the game's window on the display \"%1\"; start Murkden from a "
-               u"desktop session"_s.arg(display);
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return u"the game's window needs an X11 display, and only Wayland's is set "
-               u"(WAYLAND_DISPLAY, but no DISPLAY); start Murkden in a desktop session that "
-               u"runs XWayland, which sets DISPLAY"_s;
-    return u"there is no display to open the game's window on (DISPLAY is not set); start "
-           u"Murkden from a desktop session"_s;
+    bool wayland = false; // a Wayland plugin was loaded, and could not connect
+    bool x11 = false; // the same for the X11 one
+    bool waylandMissing = false; // Qt was asked for a Wayland plugin that is not installed
+    bool waylandInstalled = false;
+};
+
+Attempts attempts(const QString &qtFatalMessage)
+{
+    Attempts tried;
+    for (const Held &message : std::as_const(*held)) {
+        if (qstrcmp(message.category, "qt.qpa.plugin") != 0)
+            continue;
+        const QString plugin = message.message.section(u'"', 1, 1);
+        if (message.message.startsWith(u"Could not load the Qt platform plugin")) {
+            tried.wayland |= plugin.startsWith(u"wayland");
+            tried.x11 |= plugin == u"xcb";
+        } else if (message.message.startsWith(u"Could not find the Qt platform plugin")) {
+            tried.waylandMissing |= plugin.startsWith(u"wayland");
+        }
+    }
+    tried.waylandInstalled
+        = qtFatalMessage.section(u"Available platform plugins are:"_s, 1).contains(u"wayland");
+    // Qt's default on Linux, should its loader have been silenced.
+    if (!tried.wayland && !tried.x11)
+        tried.x11 = true;
+    return tried;
+}
+
+// Why the display could not be opened, naming what was tried, and what the player can do.
+QString noDisplay(const QString &qtFatalMessage)
+{
+    const Attempts tried = attempts(qtFatalMessage);
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    if (tried.waylandMissing && x11.isEmpty())
+        return u"the game's window needs an X11 display, as Qt's Wayland plugin is not "
+               u"installed, and only Wayland's is set (WAYLAND_DISPLAY, but no DISPLAY); start "
+               u"Murkden in a desktop session that runs XWayland, which sets DISPLAY, or install "
+               u"qt6-wayland"_s;
+    if (!tried.wayland && x11.isEmpty())
+        return u"there is no display to open the game's window on (%1); start Murkden from a "
+               u"desktop session"_s.arg(tried.waylandInstalled
+                       ? u"neither WAYLAND_DISPLAY nor DISPLAY is set"_s
+                       : u"DISPLAY is not set"_s);
+    QStringList displays;
+    if (tried.wayland) {
+        // libwayland's own default, which it looks for in the runtime folder.
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+        displays << u"the Wayland display \"%1\""_s.arg(wayland)
+                + (!wayland.startsWith(u'/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                        ? u" (XDG_RUNTIME_DIR is not set)"_s
+                        : QString());
+    }
+    if (tried.x11 && !x11.isEmpty())
+        displays << u"the X11 display \"%1\""_s.arg(x11);
+    QString why = u"cannot open the game's window on "_s + displays.join(u" nor on "_s);
+    if (tried.x11 && x11.isEmpty())
+        why += u", and DISPLAY is not set for X11"_s;
+    return why + u"; start Murkden from a desktop session"_s;
+}
+
+// libwayland writes its errors straight to stderr, where they would come before the game's own
+// line. Passed to Qt's messages, they are held back like those. The library is only loaded where
+// it is installed, and is Qt's Wayland plugin's own.
+void onWaylandLog(const char *format, va_list arguments)
+{
+    qWarning("%s", qUtf8Printable(QString::vasprintf(format, arguments).trimmed()));
+}
+
+void takeWaylandLog()
+{
+    using Handler = void (*)(const char *, va_list);
+    void *wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!wayland)
+        return;
+    if (auto setHandler
+        = reinterpret_cast<void (*)(Handler)>(dlsym(wayland, "wl_log_set_handler_client")))
+        setHandler(onWaylandLog);
 }
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // Qt's xcb platform says this when the X server has gone, and then ends the program itself.
+    // What Qt's xcb and Wayland platforms say when the server has gone, before they end the
+    // program themselves.
     if (message.startsWith(u"The X11 connection broke"))
-        end(u"the display \"%1\" has gone away, and the game with it"_s.arg(
+        end(u"the X11 display \"%1\" has gone away, and the game with it"_s.arg(
             qEnvironmentVariable("DISPLAY")));
+    if (message.startsWith(u"The Wayland connection broke"))
+        end(u"the Wayland display \"%1\" has gone away, and the game with it"_s.arg(
+            qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)));
     if (type == QtFatalMsg) {
         // Before the display is open, Qt's fatal error is its failure to open it, in words that
         // send the player off to reinstall.
         if (held)
-            end(noDisplay());
+            end(noDisplay(message));
         // Any other is a fault of the program's, an assertion or a misuse of Qt: Qt ends the
         // program with an abort once this returns, which leaves a developer a core to read.
         say(message.section(u'\n', 0, 0));
@@ -84,6 +158,7 @@ void catchFatalErrors()
 {
     held = new QList<Held>;
     qtHandler = qInstallMessageHandler(onMessage);
+    takeWaylandLog();
 }
 
 void displayOpened()

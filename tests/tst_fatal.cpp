@@ -6,6 +6,7 @@
 
 #include "xserver.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <csignal>
@@ -30,6 +31,7 @@ constexpr int patience = 60000;
 enum class Then : std::uint8_t {
     Nothing, // it ends by itself
     ServerGoesAway, // it shows its window on an X server of its own, which then ends
+    CompositorGoesAway, // the same on a Wayland compositor of its own
     BoxIsClosed, // its box comes up on the test's X server, and the player closes it
 };
 
@@ -47,32 +49,75 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("environment"); // NAME=VALUE is set, -NAME removed
         QTest::addColumn<Then>("then");
-        QTest::addColumn<QString>("said"); // %1: the game's display
+        QTest::addColumn<QString>("said"); // %1: the game's display, X11's or Wayland's
         QTest::addColumn<bool>("aborts"); // rather than ending with status 1
         const QString game = qEnvironmentVariable("MURKDEN_PROGRAM");
         const QString helpers = QCoreApplication::applicationDirPath();
-        const QStringList noDisplay {u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s, u"-QT_QPA_PLATFORM"_s};
+        const QString without_wayland = qEnvironmentVariable("MURKDEN_WITHOUT_WAYLAND");
+        const QStringList noDisplay {
+            u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s, u"-QT_QPA_PLATFORM"_s, u"-XDG_SESSION_TYPE"_s};
+        const QString wayland = u"WAYLAND_DISPLAY=wayland-murkden-none"_s;
+        const QString x11 = u"DISPLAY=:9999"_s;
+        const QString nowhere = u"; start Murkden from a desktop session"_s;
 
-        QTest::newRow("no display") << game << noDisplay << Then::Nothing
-                                    << u"murkden: there is no display to open the game's window "
-                                       u"on (DISPLAY is not set); start Murkden from a desktop "
-                                       u"session"_s
-                                    << false;
-        QTest::newRow("a display that no server answers")
-            << game << noDisplay + QStringList {u"DISPLAY=:9999"_s} << Then::Nothing
-            << u"murkden: cannot open the game's window on the display \":9999\"; start Murkden "
-               u"from a desktop session"_s
+        QTest::newRow("no display")
+            << game << noDisplay << Then::Nothing
+            << u"murkden: there is no display to open the game's window on (neither "
+               u"WAYLAND_DISPLAY nor DISPLAY is set)"_s
+                + nowhere
             << false;
-        QTest::newRow("only Wayland's display")
-            << game << noDisplay + QStringList {u"WAYLAND_DISPLAY=wayland-murkden"_s}
+        QTest::newRow("no display, and no Wayland plugin")
+            << without_wayland << noDisplay << Then::Nothing
+            << u"murkden: there is no display to open the game's window on (DISPLAY is not "
+               u"set)"_s
+                + nowhere
+            << false;
+        QTest::newRow("an X11 display that no server answers")
+            << game << noDisplay + QStringList {x11} << Then::Nothing
+            << u"murkden: cannot open the game's window on the X11 display \":9999\""_s + nowhere
+            << false;
+        QTest::newRow("a Wayland display that no compositor answers")
+            << game << noDisplay + QStringList {wayland} << Then::Nothing
+            << u"murkden: cannot open the game's window on the Wayland display "
+               u"\"wayland-murkden-none\", and DISPLAY is not set for X11"_s
+                + nowhere
+            << false;
+        // libwayland's own line about it is not said.
+        QTest::newRow("a Wayland display, and no runtime folder to find it in")
+            << game << noDisplay + QStringList {wayland, u"-XDG_RUNTIME_DIR"_s} << Then::Nothing
+            << u"murkden: cannot open the game's window on the Wayland display "
+               u"\"wayland-murkden-none\" (XDG_RUNTIME_DIR is not set), and DISPLAY is not set "
+               u"for X11"_s
+                + nowhere
+            << false;
+        QTest::newRow("both displays, neither answering")
+            << game << noDisplay + QStringList {wayland, x11} << Then::Nothing
+            << u"murkden: cannot open the game's window on the Wayland display "
+               u"\"wayland-murkden-none\" nor on the X11 display \":9999\""_s
+                + nowhere
+            << false;
+        QTest::newRow("Wayland alone asked for")
+            << game << noDisplay + QStringList {wayland, x11, u"QT_QPA_PLATFORM=wayland"_s}
             << Then::Nothing
-            << u"murkden: the game's window needs an X11 display, and only Wayland's is set "
-               u"(WAYLAND_DISPLAY, but no DISPLAY); start Murkden in a desktop session that "
-               u"runs XWayland, which sets DISPLAY"_s
+            << u"murkden: cannot open the game's window on the Wayland display "
+               u"\"wayland-murkden-none\""_s
+                + nowhere
+            << false;
+        QTest::newRow("only Wayland's display, and no Wayland plugin")
+            << without_wayland << noDisplay + QStringList {wayland} << Then::Nothing
+            << u"murkden: the game's window needs an X11 display, as Qt's Wayland plugin is not "
+               u"installed, and only Wayland's is set (WAYLAND_DISPLAY, but no DISPLAY); start "
+               u"Murkden in a desktop session that runs XWayland, which sets DISPLAY, or install "
+               u"qt6-wayland"_s
             << false;
         QTest::newRow("the X server goes away")
             << game << noDisplay << Then::ServerGoesAway
-            << u"murkden: the display \"%1\" has gone away, and the game with it"_s << false;
+            << u"murkden: the X11 display \"%1\" has gone away, and the game with it"_s << false;
+        QTest::newRow("the Wayland compositor goes away")
+            << game << noDisplay + QStringList {u"QT_QPA_PLATFORM=wayland"_s}
+            << Then::CompositorGoesAway
+            << u"murkden: the Wayland display \"%1\" has gone away, and the game with it"_s
+            << false;
         QTest::newRow("a missing picture")
             << helpers + u"/without_pictures"_s << QStringList {u"QT_QPA_PLATFORM=offscreen"_s}
             << Then::Nothing << u"murkden: the picture :/pictures/dark.bmp is missing"_s << false;
@@ -115,6 +160,26 @@ private slots:
             changed.insert(u"DISPLAY"_s, u":"_s + QString::fromLatin1(server.readLine()).trimmed());
         }
 
+        // Weston without a screen, which takes clients once its socket is there, and logs the
+        // requests they make.
+        QProcess compositor;
+        if (then == Then::CompositorGoesAway) {
+            const QString socket = u"wayland-murkden-fatal"_s;
+            compositor.setProcessChannelMode(QProcess::MergedChannels);
+            compositor.start(u"weston"_s,
+                {u"--backend=headless-backend.so"_s, u"--use-pixman"_s, u"--no-config"_s,
+                    u"--idle-time=0"_s, u"--socket="_s + socket, u"--logger-scopes=log,proto"_s});
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + socket)
+                               .exists()
+                        || compositor.state() == QProcess::NotRunning;
+                },
+                patience));
+            QVERIFY2(compositor.state() == QProcess::Running, compositor.readAll().constData());
+            changed.insert(u"WAYLAND_DISPLAY"_s, socket);
+        }
+
         QProcess game;
         game.setProcessEnvironment(changed);
         game.setChildProcessModifier(noCoreFile);
@@ -129,6 +194,17 @@ private slots:
             // Ended as a server is, so that it leaves no lock file behind.
             server.terminate();
             QVERIFY(server.waitForFinished(patience));
+        } else if (then == Then::CompositorGoesAway) {
+            QByteArray log;
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             log += compositor.readAll();
+                             return log.contains("set_title(\"Murkden\")");
+                         },
+                         patience),
+                "the game's window never appeared");
+            compositor.terminate();
+            QVERIFY(compositor.waitForFinished(patience));
         } else if (then == Then::BoxIsClosed) {
             QList<XServer::Window> windows;
             QVERIFY2(QTest::qWaitFor(
@@ -145,7 +221,10 @@ private slots:
 
         QVERIFY(game.waitForFinished(patience));
         QCOMPARE(QString::fromUtf8(game.readAllStandardError()),
-            said.replace(u"%1"_s, changed.value(u"DISPLAY"_s)) + u'\n');
+            said.replace(u"%1"_s,
+                changed.value(
+                    then == Then::CompositorGoesAway ? u"WAYLAND_DISPLAY"_s : u"DISPLAY"_s))
+                + u'\n');
         if (aborts) {
             QCOMPARE(game.exitStatus(), QProcess::CrashExit);
             QCOMPARE(game.exitCode(), SIGABRT);
