@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """What the Python tests and benchmarks know of the game by heart: its scenes as a screen reader
-reads them (the description, then the question), the run-away box, and where a player clicks
-into Text1 and on Go."""
+reads them (the description, then the question), the run-away box, the items, and where a player
+clicks into Text1 and on Go."""
 from typing import NamedTuple
 
 
@@ -30,3 +30,23 @@ RAN_AWAY = "You either died or ran away. But be prepared to start over."
 
 # Where a player clicks into Text1 and on Go, in the window's coordinates.
 TEXT1, GO = (188, 112), (288, 112)
+
+
+class Item(NamedTuple):
+    """An item of the inventory: its control, its picture, its accessible name, and its box in
+    the window (x, y, width, height)."""
+    control: str
+    picture: str
+    name: str
+    box: tuple
+
+
+ITEMS = (Item("Image3", "axe.bmp", "Axe", (232, 0, 33, 33)),
+         Item("Image4", "knife.bmp", "Knife", (232, 32, 33, 33)),
+         Item("Image5", "sword.bmp", "Sword", (232, 64, 33, 33)),
+         Item("Image6", "torch.bmp", "Torch", (264, 0, 33, 33)),
+         Item("Image7", "pouch.bmp", "Pouch", (264, 32, 33, 33)),
+         Item("Image8", "helmet.bmp", "Helmet", (264, 64, 33, 33)),
+         Item("Image9", "bronze-coins.bmp", "Bronze coins", (296, 0, 33, 33)),
+         Item("Image10", "silver-coins.bmp", "Silver coins", (296, 32, 33, 33)),
+         Item("Image11", "gold-coins.bmp", "Gold coins", (296, 64, 32, 32)))

@@ -1,0 +1,344 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""The built program natively on Wayland, under a real compositor, played with input that goes
+through it.
+
+Run in a Wayland session (tests/session --wayland):  wayland.py PATH-TO-MURKDEN
+
+The compositor is weston in a window of the session's X server, so a player's keys and clicks
+(XTEST, by xdotool) reach the game as the compositor's own input, and a screenshot of that window
+is what the compositor shows. What the game asks of the compositor is read from the compositor's
+log of its clients' requests; what the window holds, from the accessibility bus.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+from pathlib import Path
+from typing import NamedTuple
+
+import pyatspi
+from Xlib import X, display
+
+from desktop import PATIENCE, start_accessibility_bus, xdotool
+from scenes import CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1
+
+GAME = APP_ID = None  # the program and its application id, from the command line
+PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
+SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
+# The compositor's one output, in logical pixels (tests/session).
+OUTPUT = (400, 300)
+SIZE = (366, 293)
+
+
+def until(happened):
+    """Looks again until happened() gives something true, for at most PATIENCE seconds; returns
+    what it gave last."""
+    deadline = time.monotonic() + PATIENCE
+    while not (seen := happened()) and time.monotonic() < deadline:
+        time.sleep(0.02)
+    return seen
+
+
+class Toplevel(NamedTuple):
+    """A window as the game asked the compositor for it (xdg-shell), object numbers and all."""
+    toplevel: tuple  # the client, and the object's number
+    surface: tuple  # its xdg_surface
+    title: str = None
+    app_id: str = None
+    parent: int = None
+    min_size: tuple = None
+    max_size: tuple = None
+    geometry: tuple = None  # x, y, width, height
+    buffer_scale: int = None
+    gone: bool = False
+
+
+REQUEST = re.compile(r"client (\w+) rq (\w+)@(\d+)\.(\w+)\((.*)\)$")
+
+
+def toplevels():
+    """The game's windows, from the compositor's log of requests, first made first. The log has
+    each request as the compositor received it; a client's object numbers are reused once
+    destroyed, so it is read in order."""
+    windows, by_toplevel, by_surface, wl_surfaces = [], {}, {}, {}
+    with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
+        for line in log:
+            found = REQUEST.search(line)
+            if not found:
+                continue
+            client, interface, number, request, arguments = found.groups()
+            this = (client, int(number))
+            values = [value.strip() for value in arguments.split(",")]
+            ids = [(client, int(i)) for i in re.findall(r"@(\d+)", arguments)]
+
+            def change(index, **fields):
+                windows[index] = windows[index]._replace(**fields)
+            if interface == "xdg_wm_base" and request == "get_xdg_surface":
+                wl_surfaces[ids[1]] = ids[0]
+            elif interface == "xdg_surface" and request == "get_toplevel":
+                windows.append(Toplevel(ids[0], this))
+                by_toplevel[ids[0]] = by_surface[this] = len(windows) - 1
+            elif interface == "xdg_surface" and request == "set_window_geometry":
+                if this in by_surface:
+                    change(by_surface[this], geometry=tuple(map(int, values)))
+            elif interface == "wl_surface" and request == "set_buffer_scale":
+                if this in wl_surfaces and wl_surfaces[this] in by_surface:
+                    change(by_surface[wl_surfaces[this]], buffer_scale=int(values[0]))
+            elif interface == "xdg_toplevel" and this in by_toplevel:
+                index = by_toplevel[this]
+                if request == "set_title":
+                    change(index, title=arguments.strip('"'))
+                elif request == "set_app_id":
+                    change(index, app_id=arguments.strip('"'))
+                elif request == "set_parent":
+                    change(index, parent=ids[0] if ids else None)
+                elif request in ("set_min_size", "set_max_size"):
+                    change(index, **{request[4:]: tuple(map(int, values))})
+                elif request == "destroy":
+                    change(index, gone=True)
+                    del by_toplevel[this]
+    return windows
+
+
+def read_bmp(name):
+    """A 24-bit picture file as rows of (r, g, b), top row first."""
+    data = (PICTURES / name).read_bytes()
+    offset, width, height = (int.from_bytes(data[at:at + 4], "little", signed=True)
+                             for at in (10, 18, 22))
+    stride = (width * 3 + 3) // 4 * 4
+    rows = [[tuple(data[offset + y * stride + 3 * x + c] for c in (2, 1, 0)) for x in range(width)]
+            for y in range(abs(height))]
+    return rows[::-1] if height > 0 else rows
+
+
+class Screen:
+    """What the compositor's window on the X server shows, in physical pixels."""
+
+    def __init__(self, x_display):
+        self.width, self.height = OUTPUT[0] * SCALE, OUTPUT[1] * SCALE
+        self.data = bytearray(x_display.screen().root.get_image(
+            0, 0, self.width, self.height, X.ZPixmap, 0xFFFFFFFF).data)
+        self.data[3::4] = bytes(self.width * self.height)  # the unused fourth byte of each pixel
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 4
+        return self.data[at + 2], self.data[at + 1], self.data[at]
+
+    def area(self, x, y, width, height):
+        """The pixels of a rectangle, row by row, as bytes."""
+        return b"".join(self.data[((y + j) * self.width + x) * 4:][:width * 4]
+                        for j in range(height))
+
+    def lit(self):
+        """The smallest rectangle around every pixel that is not the compositor's black."""
+        left, right, rows = self.width, 0, []
+        for y in range(self.height):
+            row = self.data[y * self.width * 4:(y + 1) * self.width * 4]
+            if row.strip(b"\0"):
+                rows.append(y)
+                left = min(left, (len(row) - len(row.lstrip(b"\0"))) // 4)
+                right = max(right, (len(row.rstrip(b"\0")) - 1) // 4)
+        if not rows:
+            return None
+        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
+
+
+def find(root, role, name=None):
+    """Every object below root with this role (and name)."""
+    found = []
+    for child in root:
+        if child is None:
+            continue
+        if child.getRole() == role and (name is None or child.name == name):
+            found.append(child)
+        found += find(child, role, name)
+    return found
+
+
+class TestWayland(unittest.TestCase):
+    """One game per test, at the compositor's scale."""
+
+    @classmethod
+    def setUpClass(cls):
+        # pyatspi calls what libatspi has since renamed.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+        start_accessibility_bus()
+        cls.x_display = display.Display()
+        # As a Wayland desktop starts a program: Qt picks its Wayland platform by itself, and
+        # the game has no X11 display to fall back on.
+        cls.environment = {name: value for name, value in os.environ.items()
+                           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
+        cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x_display.close()
+
+    def setUp(self):
+        self.already = len(toplevels())
+        self.game = subprocess.Popen([GAME], env=self.environment)
+        self.addCleanup(self.game.wait)
+        self.addCleanup(self.game.kill)
+        self.main = until(lambda: next((w for w in self.windows() if w.title == "Murkden"
+                                        and w.geometry), None))
+        self.assertIsNotNone(self.main, "the game's window never appeared")
+        frames = until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
+                                if app and app.get_process_id() == self.game.pid
+                                for f in find(app, pyatspi.ROLE_FRAME, "Murkden")])
+        self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
+        self.frame = frames[0]
+        self.origin = until(self.window_on_screen)
+        self.assertTrue(self.origin, "the window never showed on the compositor's output")
+
+    def windows(self):
+        """The windows of this test's game."""
+        return toplevels()[self.already:]
+
+    def window_on_screen(self):
+        """Where the window's top left corner is on the output, once it shows at its size."""
+        lit = Screen(self.x_display).lit()
+        if lit and lit[2:] == (SIZE[0] * SCALE, SIZE[1] * SCALE):
+            return lit[:2]
+        return None
+
+    def label(self, index):
+        return find(self.frame, pyatspi.ROLE_LABEL)[index].name
+
+    def scene(self):
+        return self.label(0), self.label(1)
+
+    def shows(self, scene):
+        """Waits for the window to show this scene; if it does not, fails with what it shows."""
+        until(lambda: self.scene() == scene)
+        self.assertEqual(self.scene(), scene)
+
+    def click(self, at, origin=None):
+        """A click at this point of the window (or of what has its top left corner at origin),
+        in logical pixels."""
+        x, y = origin or self.origin
+        xdotool("mousemove", str(x + at[0] * SCALE), str(y + at[1] * SCALE), "click", "1")
+
+    def type_command(self, command):
+        self.click(TEXT1)
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "20", command)
+        text = find(self.frame, pyatspi.ROLE_TEXT)[0].queryText()
+        self.assertTrue(until(lambda: text.getText(0, -1) == command),
+                        f"{command!r} did not reach the command box")
+
+    def play(self, *commands):
+        for command in commands:
+            self.type_command(command)
+            self.click(GO)
+
+    def box(self):
+        """The message box once it is up: its window as asked for, and as the bus has it."""
+        boxes = until(lambda: [w for w in self.windows() if w.title == "murkden" and not w.gone
+                               and w.geometry])
+        self.assertEqual(len(boxes), 1, "no message box came up")
+        alerts = until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, "murkden"))
+        self.assertEqual(len(alerts), 1)
+        return boxes[0], alerts[0]
+
+    def box_goes(self):
+        """The box goes, the window starts over, and the game goes on. (Which window has the
+        keyboard then is the compositor's to say: weston's kiosk shell gives it to none.)"""
+        self.assertTrue(until(lambda: all(w.gone for w in self.windows()
+                                          if w.title == "murkden")), "the box did not go")
+        self.shows(START)
+        self.play("go in")
+        self.shows(CAVE)
+        self.assertEqual(len([w for w in self.windows() if w.title == "murkden"]), 1,
+                         "a second box came up")
+
+    # The window as the desktop knows it: its title, the application id that its desktop entry
+    # and icon are named after, a fixed size, and a buffer at the output's scale.
+    def test_window(self):
+        self.assertEqual(self.main.app_id, APP_ID)
+        self.assertEqual((self.main.min_size, self.main.max_size), (SIZE, SIZE))
+        self.assertEqual(self.main.geometry, (0, 0, *SIZE))
+        self.assertEqual(self.main.buffer_scale, SCALE)
+
+    # By keyboard alone, the command box has the keyboard, Tab goes on to Go and Space presses
+    # it; then a click on Go. Each time the window shows the new scene.
+    def test_presses(self):
+        x, y = self.origin
+        label1 = (x + 96 * SCALE, y, 136 * SCALE, 96 * SCALE)
+        before = Screen(self.x_display).area(*label1)
+        self.type_command("go in")
+        xdotool("key", "Tab", "space")
+        self.shows(CAVE)
+        self.assertTrue(until(lambda: Screen(self.x_display).area(*label1) != before),
+                        "Label1 still shows the start")
+        self.play("keep walking")
+        self.shows(HALLWAY)
+
+    # The run-away box belongs to the window (its parent), says its text, and goes with Enter.
+    def test_box_goes_with_enter(self):
+        self.play("go away")
+        box, alert = self.box()
+        self.assertEqual(box.parent, self.main.toplevel)
+        self.assertIn(RAN_AWAY, [label.name for label in find(alert, pyatspi.ROLE_LABEL)])
+        self.assertEqual(self.scene(), OUTSIDE)
+        self.assertTrue(until(lambda: alert.getState().contains(pyatspi.STATE_ACTIVE)))
+        xdotool("key", "Return")
+        self.box_goes()
+
+    # A click on OK closes the box too. The compositor centres the box on its output, and Qt
+    # draws its frame, as wide at both sides as at the bottom, around the box's content.
+    def test_box_goes_with_a_click(self):
+        self.play("go away")
+        box, alert = self.box()
+        x, y, width, height = box.geometry
+        content = alert.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        border = (width - content.width) // 2
+        origin = ((OUTPUT[0] - width) // 2 - x + border,
+                  (OUTPUT[1] - height) // 2 - y + height - content.height - border)
+        ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryComponent().getExtents(
+            pyatspi.WINDOW_COORDS)
+        self.click((ok.x + ok.width // 2, ok.y + ok.height // 2),
+                   (origin[0] * SCALE, origin[1] * SCALE))
+        self.box_goes()
+
+    # Down the hallway's left fork the torch and the axe are picked up. Every item shows in
+    # whole blocks of one colour each, each the colour of its picture's pixel, without blur.
+    def test_pictures_are_crisp(self):
+        self.play("go in", "keep walking", "left")
+        held = {"Axe", "Torch"}
+        self.assertTrue(until(lambda: {g.name for g in find(self.frame, pyatspi.ROLE_IMAGE)
+                                       if g.getState().contains(pyatspi.STATE_SHOWING)
+                                       and g.name} == held), "the torch and the axe are not held")
+
+        def wrong():
+            screen = Screen(self.x_display)
+            for item in ITEMS:
+                picture = read_bmp(item.picture if item.name in held else "backdrop.bmp")
+                left, top, width, height = (value * SCALE for value in item.box)
+                # Inside the first and last blocks, which the items next to it may cover.
+                for y in range(height // 16, height - height // 16):
+                    for x in range(width // 16, width - width // 16):
+                        # The picture's pixels that this one may show, near a block's edge.
+                        u, v = (x + 0.5) * 16 / width, (y + 0.5) * 16 / height
+                        colours = {picture[min(15, int(b))][min(15, int(a))]
+                                   for a in (max(0, u - 0.25), u + 0.25)
+                                   for b in (max(0, v - 0.25), v + 0.25)}
+                        seen = screen.pixel(self.origin[0] + left + x, self.origin[1] + top + y)
+                        if seen not in colours:
+                            return f"{item.name} shows {seen} at {x},{y}, not one of {colours}"
+            return None
+        problems = []
+
+        def right():
+            problems[:] = [wrong()]
+            return problems[0] is None
+        self.assertTrue(until(right), problems[0])
+
+
+if __name__ == "__main__":
+    GAME, APP_ID = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
