@@ -158,8 +158,8 @@ private slots:
         }
     }
 
-    // The package is filed under games, names what it needs, would install, and its desktop
-    // entry starts the game from /usr/games, whose window it then finds.
+    // The package is filed under games, names what it needs and recommends, would install, and its
+    // desktop entry starts the game from /usr/games, whose window it then finds.
     void debianPackage()
     {
         const QDir packages(qEnvironmentVariable("MURKDEN_PACKAGE_DIR"));
@@ -173,6 +173,11 @@ private slots:
         QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Depends"_s}, &field), 0);
         for (const char *needed : {"libqt6widgets6", "libqt6gui6", "libc6", "fonts-dejavu-extra"})
             QVERIFY2(field.contains(needed), field.constData());
+        // On a Wayland desktop the game runs natively with Qt's Wayland plugin, and through
+        // XWayland without it: the plugin is recommended, not needed.
+        QVERIFY2(!field.contains("wayland"), field.constData());
+        QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Recommends"_s}, &field), 0);
+        QCOMPARE(field.trimmed(), "qt6-wayland");
 
         // Installing for real would change this machine, so apt only works it out.
         QCOMPARE(run(u"apt-get"_s, {u"install"_s, u"--simulate"_s, deb}), 0);
