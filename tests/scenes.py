@@ -26,6 +26,7 @@ HALLWAY = Scene("You have fallen down a large hole, and landed in a hallway fill
 AXE = Scene("You walk along and see an old, rusty axe. It is very sharp.", "Keep going or quit?")
 OUTSIDE = Scene("You are outside of a dark and scary-loking cave. You have nothing with you but "
                 "you want an adventure.", "Go in or go away?")
+WINDOW_TITLE, BOX_TITLE = "Murkden", "murkden"
 RAN_AWAY = "You either died or ran away. But be prepared to start over."
 
 # Where a player clicks into Text1 and on Go, in the window's coordinates.

@@ -6,13 +6,15 @@ through it.
 
 Run in a Wayland session (tests/session --wayland):  wayland.py PATH-TO-MURKDEN
 
-The compositor is weston in a window of the session's X server, so a player's keys and clicks
-(XTEST, by xdotool) reach the game as the compositor's own input, and a screenshot of that window
-is what the compositor shows. What the game asks of the compositor is read from the compositor's
-log of its clients' requests; what the window holds, from the accessibility bus.
+The compositor is weston's desktop shell in a window of the session's X server, so a player's keys
+and clicks (XTEST, by xdotool) reach the game as the compositor's own input, and a screenshot of
+that window is what the compositor shows. What the game asks of the compositor, and where the
+compositor tells it the pointer is, come from the compositor's log of its clients' requests and
+events; what the window holds, from the accessibility bus.
 """
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -25,14 +27,14 @@ import pyatspi
 from Xlib import X, display
 
 from desktop import PATIENCE, start_accessibility_bus, xdotool
-from scenes import CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1
+from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1,
+                    WINDOW_TITLE)
 
 GAME = APP_ID = None  # the program and its application id, from the command line
 PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
-# The compositor's one output, in logical pixels (tests/session).
-OUTPUT = (400, 300)
-SIZE = (366, 293)
+# The window's size, and the compositor's one output, in logical pixels (tests/session).
+SIZE, OUTPUT = (366, 293), (500, 400)
 
 
 def until(happened):
@@ -48,6 +50,7 @@ class Toplevel(NamedTuple):
     """A window as the game asked the compositor for it (xdg-shell), object numbers and all."""
     toplevel: tuple  # the client, and the object's number
     surface: tuple  # its xdg_surface
+    wl_surface: tuple
     title: str = None
     app_id: str = None
     parent: int = None
@@ -58,7 +61,11 @@ class Toplevel(NamedTuple):
     gone: bool = False
 
 
-REQUEST = re.compile(r"client (\w+) rq (\w+)@(\d+)\.(\w+)\((.*)\)$")
+# As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", and
+# from 14 on with "(PID 43)" after the client.
+REQUEST = re.compile(r"client (\w+)(?: \(PID \d+\))? rq (\w+)@(\d+)\.(\w+)\((.*)\)$")
+POINTER = re.compile(
+    r"client (\w+)(?: \(PID \d+\))? ev wl_pointer@\d+\.(enter|leave|motion)\((.*)\)$")
 
 
 def toplevels():
@@ -79,16 +86,17 @@ def toplevels():
             def change(index, **fields):
                 windows[index] = windows[index]._replace(**fields)
             if interface == "xdg_wm_base" and request == "get_xdg_surface":
-                wl_surfaces[ids[1]] = ids[0]
+                wl_surfaces[ids[0]] = ids[1]
             elif interface == "xdg_surface" and request == "get_toplevel":
-                windows.append(Toplevel(ids[0], this))
+                windows.append(Toplevel(ids[0], this, wl_surfaces.get(this)))
                 by_toplevel[ids[0]] = by_surface[this] = len(windows) - 1
             elif interface == "xdg_surface" and request == "set_window_geometry":
                 if this in by_surface:
                     change(by_surface[this], geometry=tuple(map(int, values)))
             elif interface == "wl_surface" and request == "set_buffer_scale":
-                if this in wl_surfaces and wl_surfaces[this] in by_surface:
-                    change(by_surface[wl_surfaces[this]], buffer_scale=int(values[0]))
+                for index, window in enumerate(windows):
+                    if window.wl_surface == this and not window.gone:
+                        change(index, buffer_scale=int(values[0]))
             elif interface == "xdg_toplevel" and this in by_toplevel:
                 index = by_toplevel[this]
                 if request == "set_title":
@@ -103,6 +111,31 @@ def toplevels():
                     change(index, gone=True)
                     del by_toplevel[this]
     return windows
+
+
+def pointer_events():
+    """The pointer events that the compositor has sent so far, to any client."""
+    with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
+        return [found.groups() for found in map(POINTER.search, log) if found]
+
+
+def pointer_on(surface, since):
+    """Once the compositor has told a client of the pointer's move after the events since:
+    where it has told the game its pointer is on this wl_surface, in the surface's logical
+    pixels, or False if the pointer is elsewhere. None if no such event comes."""
+    events = until(lambda: len(now := pointer_events()) > len(since) and now)
+    if not events:
+        return None
+    on, at = None, None
+    for client, event, arguments in events:
+        values = [value.strip() for value in arguments.split(",")]
+        if event == "leave":
+            on = None
+        elif event == "enter":
+            on = (client, int(re.search(r"@(\d+)", values[1]).group(1)))
+        if event != "leave":
+            at = float(values[-2]), float(values[-1])
+    return at if on == surface else False
 
 
 def read_bmp(name):
@@ -135,16 +168,19 @@ class Screen:
                         for j in range(height))
 
     def lit(self):
-        """The smallest rectangle around every pixel that is not the compositor's black."""
-        left, right, rows = self.width, 0, []
+        """The rectangle of what shows on the black desktop: the rows with more lit pixels than
+        the pointer's cursor has, and the left and right edges that most of them share."""
+        rows, lefts, rights = [], [], []
         for y in range(self.height):
             row = self.data[y * self.width * 4:(y + 1) * self.width * 4]
-            if row.strip(b"\0"):
-                rows.append(y)
-                left = min(left, (len(row) - len(row.lstrip(b"\0"))) // 4)
-                right = max(right, (len(row.rstrip(b"\0")) - 1) // 4)
+            if self.width - row.count(bytes(4)) < 40 * SCALE:
+                continue
+            rows.append(y)
+            lefts.append((len(row) - len(row.lstrip(b"\0"))) // 4)
+            rights.append((len(row.rstrip(b"\0")) - 1) // 4)
         if not rows:
             return None
+        left, right = statistics.mode(lefts), statistics.mode(rights)
         return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
 
@@ -184,27 +220,51 @@ class TestWayland(unittest.TestCase):
         self.game = subprocess.Popen([GAME], env=self.environment)
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
-        self.main = until(lambda: next((w for w in self.windows() if w.title == "Murkden"
+        self.main = until(lambda: next((w for w in self.windows() if w.title == WINDOW_TITLE
                                         and w.geometry), None))
         self.assertIsNotNone(self.main, "the game's window never appeared")
         frames = until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
                                 if app and app.get_process_id() == self.game.pid
-                                for f in find(app, pyatspi.ROLE_FRAME, "Murkden")])
+                                for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
         self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
         self.frame = frames[0]
-        self.origin = until(self.window_on_screen)
-        self.assertTrue(self.origin, "the window never showed on the compositor's output")
+        # The window's frame, as the game draws it around its content, is all that shows on the
+        # black desktop.
+        self.pointer_away()
+        frame = until(lambda: self.frame_on_screen(self.main_window()))
+        self.assertTrue(frame, f"the window never showed at its size: {self.main_window()}")
+        self.main = self.main_window()
+        self.origin = self.content_origin(frame[:2], self.main, self.frame)
 
     def windows(self):
         """The windows of this test's game."""
         return toplevels()[self.already:]
 
-    def window_on_screen(self):
-        """Where the window's top left corner is on the output, once it shows at its size."""
+    @staticmethod
+    def pointer_away():
+        """The pointer off the compositor's window, where its cursor does not show."""
+        xdotool("mousemove", "1279", "1023")
+
+    def main_window(self):
+        return next(w for w in self.windows() if w.toplevel == self.main.toplevel)
+
+    def frame_on_screen(self, window):
+        """Where the window's frame is on the desktop, once it shows at the size asked for."""
         lit = Screen(self.x_display).lit()
-        if lit and lit[2:] == (SIZE[0] * SCALE, SIZE[1] * SCALE):
-            return lit[:2]
+        width, height = window.geometry[2:]
+        if lit and lit[2:] == (width * SCALE, height * SCALE):
+            return lit
         return None
+
+    @staticmethod
+    def content_origin(frame, window, accessible):
+        """Where the window's content begins on screen, given where its frame does: the frame is
+        as wide at the sides as at the bottom, and the title bar makes up the rest."""
+        extents = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        x, y, width, height = window.geometry
+        border = (width - extents.width) // 2
+        top = height - extents.height - border
+        return frame[0] + (border - x) * SCALE, frame[1] + (top - y) * SCALE
 
     def label(self, index):
         return find(self.frame, pyatspi.ROLE_LABEL)[index].name
@@ -238,30 +298,32 @@ class TestWayland(unittest.TestCase):
 
     def box(self):
         """The message box once it is up: its window as asked for, and as the bus has it."""
-        boxes = until(lambda: [w for w in self.windows() if w.title == "murkden" and not w.gone
+        boxes = until(lambda: [w for w in self.windows() if w.title == BOX_TITLE and not w.gone
                                and w.geometry])
         self.assertEqual(len(boxes), 1, "no message box came up")
-        alerts = until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, "murkden"))
+        alerts = until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
         self.assertEqual(len(alerts), 1)
         return boxes[0], alerts[0]
 
     def box_goes(self):
         """The box goes, the window starts over, and the game goes on. (Which window has the
-        keyboard then is the compositor's to say: weston's kiosk shell gives it to none.)"""
+        keyboard then is the compositor's to say.)"""
         self.assertTrue(until(lambda: all(w.gone for w in self.windows()
-                                          if w.title == "murkden")), "the box did not go")
+                                          if w.title == BOX_TITLE)), "the box did not go")
         self.shows(START)
         self.play("go in")
         self.shows(CAVE)
-        self.assertEqual(len([w for w in self.windows() if w.title == "murkden"]), 1,
+        self.assertEqual(len([w for w in self.windows() if w.title == BOX_TITLE]), 1,
                          "a second box came up")
 
     # The window as the desktop knows it: its title, the application id that its desktop entry
-    # and icon are named after, a fixed size, and a buffer at the output's scale.
+    # and icon are named after, a fixed size (its content 366 × 293 within the frame, which
+    # shows at the size the window asked for), and a buffer at the output's scale.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
-        self.assertEqual((self.main.min_size, self.main.max_size), (SIZE, SIZE))
-        self.assertEqual(self.main.geometry, (0, 0, *SIZE))
+        self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
+        content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        self.assertEqual((content.width, content.height), SIZE)
         self.assertEqual(self.main.buffer_scale, SCALE)
 
     # By keyboard alone, the command box has the keyboard, Tab goes on to Go and Space presses
@@ -289,20 +351,33 @@ class TestWayland(unittest.TestCase):
         xdotool("key", "Return")
         self.box_goes()
 
-    # A click on OK closes the box too. The compositor centres the box on its output, and Qt
-    # draws its frame, as wide at both sides as at the bottom, around the box's content.
+    # A click on OK closes the box too. The compositor places the box where it likes, and the
+    # game draws its frame around the box's content.
     def test_box_goes_with_a_click(self):
+        self.pointer_away()
+        before = Screen(self.x_display)
         self.play("go away")
         box, alert = self.box()
-        x, y, width, height = box.geometry
-        content = alert.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        border = (width - content.width) // 2
-        origin = ((OUTPUT[0] - width) // 2 - x + border,
-                  (OUTPUT[1] - height) // 2 - y + height - content.height - border)
+        # The compositor tells the game where on the box the pointer is, and so where the box
+        # is: the pointer goes to the points that the box may have changed until it is on it.
+        self.pointer_away()
+        after = until(lambda: (shot := Screen(self.x_display)).data != before.data and shot)
+        step = 20 * SCALE
+        changed = [(x, y) for y in range(0, after.height, step) for x in range(0, after.width, step)
+                   if after.pixel(x, y) != before.pixel(x, y)]
+        for probe in changed:
+            since = pointer_events()
+            xdotool("mousemove", *map(str, probe))
+            if on_box := pointer_on(box.wl_surface, since):
+                break
+        else:
+            self.fail("the pointer found no box on screen")
+        frame = (probe[0] - round(on_box[0] * SCALE), probe[1] - round(on_box[1] * SCALE))
+        box = next(w for w in self.windows() if w.toplevel == box.toplevel)
         ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryComponent().getExtents(
             pyatspi.WINDOW_COORDS)
         self.click((ok.x + ok.width // 2, ok.y + ok.height // 2),
-                   (origin[0] * SCALE, origin[1] * SCALE))
+                   self.content_origin(frame, box, alert))
         self.box_goes()
 
     # Down the hallway's left fork the torch and the axe are picked up. Every item shows in
