@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QStringList>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +37,13 @@ void say(const QString &why)
     std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(why));
 }
 
+// Set once the program is ending with the game's line, which is then the last thing said: Qt's
+// other threads may still have something to say about the display that went away.
+std::atomic_bool ending = false;
+
 [[noreturn]] void end(const QString &why)
 {
+    ending = true;
     say(why);
     std::_Exit(EXIT_FAILURE);
 }
@@ -126,6 +132,8 @@ void takeWaylandLog()
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (ending)
+        return;
     // What Qt's xcb and Wayland platforms say when the server has gone, before they end the
     // program themselves.
     if (message.startsWith(u"The X11 connection broke"))

@@ -199,10 +199,11 @@ private slots:
             QVERIFY2(QTest::qWaitFor(
                          [&] {
                              log += compositor.readAll();
-                             return log.contains("set_title(\"Murkden\")");
+                             const qsizetype title = log.indexOf("set_title(\"Murkden\")");
+                             return title >= 0 && log.indexOf(".attach(wl_buffer@", title) >= 0;
                          },
                          patience),
-                "the game's window never appeared");
+                "the game's window never showed");
             compositor.terminate();
             QVERIFY(compositor.waitForFinished(patience));
         } else if (then == Then::BoxIsClosed) {
