@@ -8,6 +8,7 @@
 #include "command1_click.h"
 #include "form1.h"
 #include "picture.h"
+#include "scenes.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,15 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString hallway = u"You have fallen down a large hole, and landed in a hallway filled with "
-                        u"flaming torches. You decide to take one. There is a fork in the path."_s;
-const QString axe = u"You walk along and see an old, rusty axe. It is very sharp."_s;
-
 // Back in the hallway with the torch, before the axe: where the press starts.
 void inTheHallway(Form1 &form)
 {
-    form.Label1->setText(hallway);
-    form.Label2->setText(u"Left or right?"_s);
+    form.Label1->setText(scene::hallway.description);
+    form.Label2->setText(scene::hallway.prompt);
     form.Label3->setText(u"4"_s);
     form.Image3->setVisible(false);
     form.Image6->setVisible(true);
@@ -74,12 +71,12 @@ private slots:
                 seen = seen + int(form->Text1->text() == u"left");
             for (int read = 0; read < 26; ++read)
                 seen = seen + form->Label3->text().toInt();
-            form->Label1->setText(hallway);
-            form->Label2->setText(u"Left or right?"_s);
+            form->Label1->setText(scene::hallway.description);
+            form->Label2->setText(scene::hallway.prompt);
             form->Image6->setVisible(true);
             form->Label3->setText(u"5"_s);
-            form->Label1->setText(axe);
-            form->Label2->setText(u"Keep going or quit?"_s);
+            form->Label1->setText(scene::axe.description);
+            form->Label2->setText(scene::axe.prompt);
             form->Image3->setVisible(true);
         }
     }

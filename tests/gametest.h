@@ -3,9 +3,16 @@
 #pragma once
 
 #include "form1.h"
+#include "scenes.h"
 
 #include <QObject>
 #include <memory>
+
+// What the window shows now.
+Sight sightOf(const Form1 &form);
+
+// How a failed comparison shows it.
+char *toString(const Sight &sight);
 
 // A test suite that plays the game: before each test a fresh window, wired to the scene script
 // and shown; after it the window is gone and no other window is left behind.

@@ -61,20 +61,17 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<bool>("invisible");
 
-        const QString help = Form1::helpText;
-        QTest::newRow("Label1") << u"Label1"_s << QAccessible::StaticText << help << false;
+        QTest::newRow("Label1") << u"Label1"_s << QAccessible::StaticText
+                                << scene::start.description << false;
         QTest::newRow("Label2") << u"Label2"_s << QAccessible::StaticText << u"____ or ____?"_s
                                 << false;
         QTest::newRow("Label3") << u"Label3"_s << QAccessible::StaticText << u"1"_s << false;
         QTest::newRow("Text1") << u"Text1"_s << QAccessible::EditableText << u"____ or ____?"_s
                                << false;
         QTest::newRow("Command1") << u"Command1"_s << QAccessible::Button << u"Go"_s << false;
-        const char *items[][2] = {{"Image3", "Axe"}, {"Image4", "Knife"}, {"Image5", "Sword"},
-            {"Image6", "Torch"}, {"Image7", "Pouch"}, {"Image8", "Helmet"},
-            {"Image9", "Bronze coins"}, {"Image10", "Silver coins"}, {"Image11", "Gold coins"}};
-        for (const auto &[image, item] : items)
-            QTest::newRow(image) << QString::fromLatin1(image) << QAccessible::Graphic
-                                 << QString::fromLatin1(item) << true;
+        for (const Item &item : items)
+            QTest::newRow(item.control)
+                << QString::fromLatin1(item.control) << QAccessible::Graphic << item.name << true;
     }
 
     void controls()
@@ -165,7 +162,7 @@ private slots:
         QCOMPARE(secondBoxes, 0);
         QCOMPARE(clicked.size(), 2);
         QCOMPARE(boxes.take().size(), 1);
-        QCOMPARE(form->Label1->text(), Form1::helpText);
+        QCOMPARE(form->Label1->text(), scene::start.description);
         QCOMPARE(form->Label3->text(), u"1"_s);
     }
 

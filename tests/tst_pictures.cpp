@@ -6,6 +6,7 @@
 #include "gametest.h"
 #include "picture.h"
 #include "pixels.h"
+#include "scenes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -29,17 +30,17 @@ const Grid black = {"................", "................", "................", 
     "................", "................", "................", "................",
     "................", "................", "................", "................"};
 
+// Each picture file, as its name without .bmp, and what it shows.
 struct Drawn
 {
     const char *file;
-    const char *control;
     Grid grid;
 };
 
 const Drawn pictures[] = {
-    {"dark", "Image1", black},
-    {"backdrop", "Image2", black},
-    {"axe", "Image3",
+    {"dark", black},
+    {"backdrop", black},
+    {"axe",
         {
             "................",
             "...l...oo...l...",
@@ -58,7 +59,7 @@ const Drawn pictures[] = {
             "................",
             "................",
         }},
-    {"knife", "Image4",
+    {"knife",
         {
             "................",
             "................",
@@ -77,7 +78,7 @@ const Drawn pictures[] = {
             "......oooo......",
             "................",
         }},
-    {"sword", "Image5",
+    {"sword",
         {
             "................",
             ".............YY.",
@@ -96,7 +97,7 @@ const Drawn pictures[] = {
             "..ooooo.........",
             "................",
         }},
-    {"torch", "Image6",
+    {"torch",
         {
             "......roor......",
             "......roYr......",
@@ -115,7 +116,7 @@ const Drawn pictures[] = {
             "......oooo.o....",
             "......oooooo....",
         }},
-    {"pouch", "Image7",
+    {"pouch",
         {
             ".......o........",
             ".....oo.........",
@@ -134,7 +135,7 @@ const Drawn pictures[] = {
             "....ooooooooo...",
             "................",
         }},
-    {"helmet", "Image8",
+    {"helmet",
         {
             "................",
             "................",
@@ -153,7 +154,7 @@ const Drawn pictures[] = {
             "................",
             "................",
         }},
-    {"bronze-coins", "Image9",
+    {"bronze-coins",
         {
             "................",
             "....nnnnnnn.....",
@@ -172,7 +173,7 @@ const Drawn pictures[] = {
             "................",
             "................",
         }},
-    {"silver-coins", "Image10",
+    {"silver-coins",
         {
             "................",
             "....ddddddd.....",
@@ -191,7 +192,7 @@ const Drawn pictures[] = {
             "................",
             "................",
         }},
-    {"gold-coins", "Image11",
+    {"gold-coins",
         {
             "................",
             "....yyyyyyyy....",
@@ -212,12 +213,15 @@ const Drawn pictures[] = {
         }},
 };
 
-// The nine items, Image3 to Image11, for range-for loops.
-constexpr struct
+// What this item's picture shows.
+const Grid &gridOf(const Item &item)
 {
-    const Drawn *begin() const { return pictures + 2; }
-    const Drawn *end() const { return std::end(pictures); }
-} items {};
+    for (const Drawn &drawn : pictures) {
+        if (item.picture == QLatin1StringView(drawn.file) + u".bmp"_s)
+            return drawn.grid;
+    }
+    qFatal("no grid for %s", qPrintable(item.picture));
+}
 
 const std::pair<char, QRgb> colours[]
     = {{'.', 0x000000}, {'o', 0xFF8040}, {'n', 0x804000}, {'m', 0x800000}, {'d', 0x808080},
@@ -420,25 +424,25 @@ private slots:
     void eachItemShown_data()
     {
         QTest::addColumn<int>("shown");
-        for (const Drawn &item : items)
-            QTest::newRow(item.file) << int(&item - pictures);
+        for (const Item &item : items)
+            QTest::newRow(item.control) << int(&item - items.data());
     }
 
     void eachItemShown()
     {
         QFETCH(int, shown);
-        Picture *item = control(pictures[shown].control);
+        Picture *item = control(items[size_t(shown)].control);
         item->show();
         const QImage shot = screenshot();
-        for (const Drawn &slot : items) {
+        for (const Item &slot : items) {
             const QStringList seen = centres(shot, control(slot.control)->geometry());
-            if (&slot == &pictures[shown])
-                QCOMPARE(seen, lettersOf(slot.grid));
+            if (&slot == &items[size_t(shown)])
+                QCOMPARE(seen, lettersOf(gridOf(slot)));
             else
                 QCOMPARE(inner(seen), inner(lettersOf(black)));
         }
         const QImage alone = item->grab().toImage();
-        QCOMPARE(edges(alone, item->rect()), edgesOf(pictures[shown].grid));
+        QCOMPARE(edges(alone, item->rect()), edgesOf(gridOf(items[size_t(shown)])));
     }
 
     // The two squares are black in every pixel.
@@ -462,11 +466,11 @@ private slots:
             form->Command1->click();
         }
         const QImage shot = screenshot();
-        for (const Drawn &slot : items) {
-            const QLatin1StringView file(slot.file);
+        const QStringList held {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s};
+        for (const Item &slot : items) {
             const QStringList seen = centres(shot, control(slot.control)->geometry());
-            if (file == "torch"_L1 || file == "axe"_L1 || file == "bronze-coins"_L1)
-                QCOMPARE(seen, lettersOf(slot.grid));
+            if (held.contains(slot.name))
+                QCOMPARE(seen, lettersOf(gridOf(slot)));
             else
                 QCOMPARE(inner(seen), inner(lettersOf(black)));
         }

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "command1_click.h"
 #include "form1.h"
+#include "gametest.h"
 #include "invariants.h"
 #include "messageboxes.h"
 
@@ -20,7 +21,7 @@ namespace {
 // anything at all.
 QString randomCommand(QRandomGenerator &random)
 {
-    const QString &word = commandWords[random.bounded(int(commandWords.size()))];
+    const QString &word = scene::commandWords[random.bounded(int(scene::commandWords.size()))];
     const int kind = random.bounded(1000);
     if (kind < 600)
         return word;
@@ -110,8 +111,8 @@ private slots:
                     QString::number(seed), QString::number(press), broken,
                     sinceStart.join(u", "_s))));
             }
-            const Snapshot now = snapshot(form);
-            if (now.scene == u"1" && !now.items.contains(true))
+            const Sight now = sightOf(form);
+            if (now.number == u"1" && now.items.isEmpty())
                 sinceStart.clear();
         }
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));

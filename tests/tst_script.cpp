@@ -21,20 +21,6 @@ namespace {
 
 using namespace scene;
 
-// What the window shows: its texts, the scene in Label3, and the items.
-struct Sight
-{
-    Screen screen;
-    QString scene;
-    QStringList items;
-
-    bool operator==(const Sight &other) const
-    {
-        return screen.description == other.screen.description
-            && screen.prompt == other.screen.prompt && scene == other.scene && items == other.items;
-    }
-};
-
 // A message box, and what the window shows behind it while it is open.
 struct Box
 {
@@ -47,13 +33,7 @@ struct Box
     }
 };
 
-// How a failed comparison shows what the window showed or what a box said.
-char *toString(const Sight &sight)
-{
-    return QTest::toString(u"[%1 | %2 | scene %3 | items %4]"_s.arg(
-        sight.screen.description, sight.screen.prompt, sight.scene, sight.items.join(u", "_s)));
-}
-
+// How a failed comparison shows what a box said.
 char *toString(const Box &box)
 {
     QScopedArrayPointer<char> behind(toString(box.behind));
@@ -66,26 +46,10 @@ char *toString(const Box &box)
 struct Press
 {
     QString typed;
-    Screen screen;
-    QString scene;
-    QStringList items;
+    Sight after;
     QList<Box> boxes;
 };
 using Walk = QList<Press>;
-
-// Names of the items shown in Image3 to Image11.
-QStringList shownItems(const Form1 &form)
-{
-    const QStringList names {u"axe"_s, u"knife"_s, u"sword"_s, u"torch"_s, u"pouch"_s, u"helmet"_s,
-        u"bronze"_s, u"silver"_s, u"gold"_s};
-    const auto inventory = form.inventory();
-    QStringList shown;
-    for (qsizetype slot = 0; slot < names.size(); ++slot) {
-        if (inventory[size_t(slot)]->isShown())
-            shown << names[slot];
-    }
-    return shown;
-}
 
 // Whether the label shows its whole caption, word-wrapped in its box with its own font.
 bool fits(const QLabel *label)
@@ -121,72 +85,75 @@ private slots:
         QTest::addColumn<Walk>("walk");
         const QStringList none;
 
-        QTest::newRow("first press with an empty box") << Walk {{{}, outside, u"1"_s, none, {}}};
+        QTest::newRow("first press with an empty box") << Walk {{{}, {outside, u"1"_s, none}, {}}};
         QTest::newRow("go in typed before the first press")
-            << Walk {{u"go in"_s, cave, u"3"_s, none, {}}};
-        QTest::newRow("commands match exactly") << Walk {{u"Go in"_s, outside, u"1"_s, none, {}},
-            {u" go in"_s, outside, u"1"_s, none, {}}, {u"go in "_s, outside, u"1"_s, none, {}},
-            {u"GO IN"_s, outside, u"1"_s, none, {}}, {u"go"_s, outside, u"1"_s, none, {}}};
+            << Walk {{u"go in"_s, {cave, u"3"_s, none}, {}}};
+        QTest::newRow("commands match exactly") << Walk {{u"Go in"_s, {outside, u"1"_s, none}, {}},
+            {u" go in"_s, {outside, u"1"_s, none}, {}}, {u"go in "_s, {outside, u"1"_s, none}, {}},
+            {u"GO IN"_s, {outside, u"1"_s, none}, {}}, {u"go"_s, {outside, u"1"_s, none}, {}}};
         QTest::newRow("going away runs away in the same press, again and again")
-            << Walk {{u"go away"_s, start, u"1"_s, none, {{ranAway, {outside, u"2"_s, {}}}}},
-                   {u"go away"_s, start, u"1"_s, none, {{ranAway, {outside, u"2"_s, {}}}}},
-                   {{}, outside, u"1"_s, none, {}}};
+            << Walk {{u"go away"_s, {start, u"1"_s, none}, {{ranAway, {outside, u"2"_s, {}}}}},
+                   {u"go away"_s, {start, u"1"_s, none}, {{ranAway, {outside, u"2"_s, {}}}}},
+                   {{}, {outside, u"1"_s, none}, {}}};
         QTest::newRow("quitting the cave runs away on the next press")
-            << Walk {{u"go in"_s, cave, u"3"_s, none, {}}, {u"quit"_s, cave, u"2"_s, none, {}},
-                   {u"go in"_s, start, u"1"_s, none, {{ranAway, {cave, u"2"_s, {}}}}},
-                   {u"go in"_s, cave, u"3"_s, none, {}}};
+            << Walk {{u"go in"_s, {cave, u"3"_s, none}, {}}, {u"quit"_s, {cave, u"2"_s, none}, {}},
+                   {u"go in"_s, {start, u"1"_s, none}, {{ranAway, {cave, u"2"_s, {}}}}},
+                   {u"go in"_s, {cave, u"3"_s, none}, {}}};
         QTest::newRow("quitting at the axe loses every item")
-            << Walk {{u"go in"_s, cave, u"3"_s, none, {}},
-                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
-                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, {}},
-                   {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, {}},
-                   {u"quit"_s, axe, u"2"_s, {u"axe"_s, u"torch"_s}, {}},
-                   {{}, start, u"1"_s, none, {{ranAway, {axe, u"2"_s, {u"axe"_s, u"torch"_s}}}}}};
-        QTest::newRow("quitting at the junction") << Walk {{u"go in"_s, cave, u"3"_s, none, {}},
-            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
-            {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, {}},
-            {u"quit"_s, junction, u"2"_s, {u"torch"_s, u"bronze"_s}, {}},
+            << Walk {{u"go in"_s, {cave, u"3"_s, none}, {}},
+                   {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
+                   {u"left"_s, {axe, u"5"_s, {u"Axe"_s, u"Torch"_s}}, {}},
+                   {u"left"_s, {axe, u"5"_s, {u"Axe"_s, u"Torch"_s}}, {}},
+                   {u"quit"_s, {axe, u"2"_s, {u"Axe"_s, u"Torch"_s}}, {}},
+                   {{}, {start, u"1"_s, none}, {{ranAway, {axe, u"2"_s, {u"Axe"_s, u"Torch"_s}}}}}};
+        QTest::newRow("quitting at the junction") << Walk {{u"go in"_s, {cave, u"3"_s, none}, {}},
+            {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
+            {u"right"_s, {junction, u"6"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
+            {u"quit"_s, {junction, u"2"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
             {u"quit"_s, start, u"1"_s, none,
-                {{ranAway, {junction, u"2"_s, {u"torch"_s, u"bronze"_s}}}}}};
+                {{ranAway, {junction, u"2"_s, {u"Torch"_s, u"Bronze coins"_s}}}}}};
 
-        const Walk toTheTroll {{u"go in"_s, cave, u"3"_s, none, {}},
-            {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
-            {u"left"_s, axe, u"5"_s, {u"axe"_s, u"torch"_s}, {}},
-            {u"keep going"_s, junction, u"6"_s, {u"axe"_s, u"torch"_s, u"bronze"_s}, {}},
-            {u"go forward"_s, silver, u"8"_s, {u"axe"_s, u"torch"_s, u"bronze"_s, u"silver"_s},
-                {{chop, {troll, u"7"_s, {u"axe"_s, u"torch"_s, u"bronze"_s}}}}}};
-        const QStringList loot {u"axe"_s, u"torch"_s, u"bronze"_s, u"silver"_s};
-        const QStringList knife {u"axe"_s, u"knife"_s, u"torch"_s, u"bronze"_s, u"silver"_s};
+        const Walk toTheTroll {{u"go in"_s, {cave, u"3"_s, none}, {}},
+            {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
+            {u"left"_s, {axe, u"5"_s, {u"Axe"_s, u"Torch"_s}}, {}},
+            {u"keep going"_s, {junction, u"6"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s}}, {}},
+            {u"go forward"_s, silver, u"8"_s,
+                {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s},
+                {{chop, {troll, u"7"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s}}}}}};
+        const QStringList loot {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s};
+        const QStringList knife {
+            u"Axe"_s, u"Knife"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s};
         QTest::newRow("the axe slays the troll, then left, go left") << toTheTroll
-                + Walk {{u"go forward"_s, fork, u"8"_s, loot, {}},
-                    {u"left"_s, passage, u"9"_s, knife, {}},
-                    {u"left"_s, passage, u"9"_s, knife, {}},
-                    {u"go left"_s, passage, u"11"_s, knife, {}},
-                    {u"go right"_s, passage, u"11"_s, knife, {}},
-                    {u"quit"_s, passage, u"11"_s, knife, {}}};
+                + Walk {{u"go forward"_s, {fork, u"8"_s, loot}, {}},
+                    {u"left"_s, {passage, u"9"_s, knife}, {}},
+                    {u"left"_s, {passage, u"9"_s, knife}, {}},
+                    {u"go left"_s, {passage, u"11"_s, knife}, {}},
+                    {u"go right"_s, {passage, u"11"_s, knife}, {}},
+                    {u"quit"_s, {passage, u"11"_s, knife}, {}}};
         QTest::newRow("left typed before the fork goes on at once, then go right") << toTheTroll
-                + Walk {{u"left"_s, passage, u"9"_s, knife, {}},
-                    {u"go right"_s, passage, u"12"_s, knife, {}},
-                    {{}, passage, u"12"_s, knife, {}}};
+                + Walk {{u"left"_s, {passage, u"9"_s, knife}, {}},
+                    {u"go right"_s, {passage, u"12"_s, knife}, {}},
+                    {{}, {passage, u"12"_s, knife}, {}}};
         QTest::newRow("right at the fork, then gauche") << toTheTroll
-                + Walk {{u"right"_s, laugh, u"10"_s, loot, {}},
-                    {u"left"_s, laugh, u"10"_s, loot, {}}, {u"right"_s, laugh, u"10"_s, loot, {}},
-                    {u"gauche"_s, laugh, u"12"_s, loot, {}},
-                    {u"droite"_s, laugh, u"12"_s, loot, {}}};
+                + Walk {{u"right"_s, {laugh, u"10"_s, loot}, {}},
+                    {u"left"_s, {laugh, u"10"_s, loot}, {}},
+                    {u"right"_s, {laugh, u"10"_s, loot}, {}},
+                    {u"gauche"_s, {laugh, u"12"_s, loot}, {}},
+                    {u"droite"_s, {laugh, u"12"_s, loot}, {}}};
         QTest::newRow("right at the fork, then droite") << toTheTroll
-                + Walk {{u"right"_s, laugh, u"10"_s, loot, {}},
-                    {u"Droite"_s, laugh, u"10"_s, loot, {}},
-                    {u"droite"_s, laugh, u"13"_s, loot, {}},
-                    {u"gauche"_s, laugh, u"13"_s, loot, {}}};
+                + Walk {{u"right"_s, {laugh, u"10"_s, loot}, {}},
+                    {u"Droite"_s, {laugh, u"10"_s, loot}, {}},
+                    {u"droite"_s, {laugh, u"13"_s, loot}, {}},
+                    {u"gauche"_s, {laugh, u"13"_s, loot}, {}}};
         QTest::newRow("without the axe the troll wins")
-            << Walk {{u"right"_s, outside, u"1"_s, none, {}}, {u"go in"_s, cave, u"3"_s, none, {}},
-                   {u"right"_s, cave, u"3"_s, none, {}},
-                   {u"keep walking"_s, hallway, u"4"_s, {u"torch"_s}, {}},
-                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, {}},
-                   {u"right"_s, junction, u"6"_s, {u"torch"_s, u"bronze"_s}, {}},
+            << Walk {{u"right"_s, {outside, u"1"_s, none}, {}},
+                   {u"go in"_s, {cave, u"3"_s, none}, {}}, {u"right"_s, {cave, u"3"_s, none}, {}},
+                   {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
+                   {u"right"_s, {junction, u"6"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
+                   {u"right"_s, {junction, u"6"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
                    {u"go forward"_s, troll, u"1"_s, none,
-                       {{clobbered, {troll, u"7"_s, {u"torch"_s, u"bronze"_s}}}}},
-                   {u"go forward"_s, outside, u"1"_s, none, {}}};
+                       {{clobbered, {troll, u"7"_s, {u"Torch"_s, u"Bronze coins"_s}}}}},
+                   {u"go forward"_s, {outside, u"1"_s, none}, {}}};
     }
 
     // After each press the window shows exactly what the walk expects, every caption whole, and
@@ -196,10 +163,7 @@ private slots:
         QFETCH(Walk, walk);
         MessageBoxes boxes;
         QList<Sight> behind;
-        boxes.whileOpen = [&](QMessageBox *) {
-            behind.append({{form->Label1->text(), form->Label2->text()}, form->Label3->text(),
-                shownItems(*form)});
-        };
+        boxes.whileOpen = [&](QMessageBox *) { behind.append(sightOf(*form)); };
         for (qsizetype i = 0; i < walk.size(); ++i) {
             const Press &press = walk[i];
             const QByteArray step
@@ -216,17 +180,14 @@ private slots:
             const QList<MessageBoxes::Box> opened = boxes.take();
             for (const MessageBoxes::Box &box : opened) {
                 seen.append({box.text, behind.takeFirst()});
-                QCOMPARE(box.title, u"murkden"_s);
+                QCOMPARE(box.title, boxTitle);
                 QCOMPARE(box.icon, QMessageBox::NoIcon);
                 QCOMPARE(box.buttons, QMessageBox::Ok);
                 QCOMPARE(box.buttonCount, 1);
                 QCOMPARE(box.parent, form.get());
             }
             QCOMPARE(seen, press.boxes);
-            QCOMPARE(form->Label1->text(), press.screen.description);
-            QCOMPARE(form->Label2->text(), press.screen.prompt);
-            QCOMPARE(form->Label3->text(), press.scene);
-            QCOMPARE(shownItems(*form), press.items);
+            QCOMPARE(sightOf(*form), press.after);
             QCOMPARE(form->Text1->text(), press.typed);
             for (const QLabel *label : {form->Label1, form->Label2, form->Label3})
                 QVERIFY2(fits(label),

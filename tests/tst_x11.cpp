@@ -79,7 +79,8 @@ class TestX11 : public QObject
     XServer::Window box() const
     {
         QList<XServer::Window> boxes;
-        if (!QTest::qWaitFor([&] { return !(boxes = titled(u"murkden"_s)).isEmpty(); }, patience))
+        if (!QTest::qWaitFor(
+                [&] { return !(boxes = titled(scene::boxTitle)).isEmpty(); }, patience))
             return 0;
         return boxes.value(0);
     }
@@ -99,9 +100,9 @@ private slots:
         game.setProcessChannelMode(QProcess::ForwardedChannels);
         game.start(qEnvironmentVariable("MURKDEN_PROGRAM"));
         QVERIFY(game.waitForStarted(patience));
-        QVERIFY2(QTest::qWaitFor([&] { return !titled(u"Murkden"_s).isEmpty(); }, patience),
+        QVERIFY2(QTest::qWaitFor([&] { return !titled(scene::windowTitle).isEmpty(); }, patience),
             "the game's window never appeared");
-        window = titled(u"Murkden"_s).value(0);
+        window = titled(scene::windowTitle).value(0);
     }
 
     void cleanup()
@@ -113,8 +114,8 @@ private slots:
     // The title as the window system has it: Qt appends nothing to it.
     void title() const
     {
-        QCOMPARE(XServer::text(window, "_NET_WM_NAME"), u"Murkden"_s);
-        QCOMPARE(XServer::text(window, "WM_NAME"), u"Murkden"_s);
+        QCOMPARE(XServer::text(window, "_NET_WM_NAME"), scene::windowTitle);
+        QCOMPARE(XServer::text(window, "WM_NAME"), scene::windowTitle);
     }
 
     void size() const { QCOMPARE(XServer::size(window), QSize(366, 293)); }
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(XServer::transientFor(box), window);
         QVERIFY(QTest::qWaitFor([&] { return XServer::inputFocus() == box; }, patience));
         QVERIFY(xdotool({u"key"_s, u"Return"_s}));
-        QVERIFY(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return titled(scene::boxTitle).isEmpty(); }, patience));
         QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
         QVERIFY2(QTest::qWaitFor([&] { return XServer::inputFocus() == window; }, patience),
             "the keyboard did not come back to the window");
@@ -181,7 +182,7 @@ private slots:
         // once the box has gone, the window has had both and is still there.
         QCOMPARE(XServer::inputFocus(), box);
         QVERIFY(xdotool({u"key"_s, u"Return"_s}));
-        QVERIFY2(QTest::qWaitFor([&] { return titled(u"murkden"_s).isEmpty(); }, patience),
+        QVERIFY2(QTest::qWaitFor([&] { return titled(scene::boxTitle).isEmpty(); }, patience),
             "a second box came up");
         QCOMPARE(XServer::windowsOf(game.processId()), QList<XServer::Window> {window});
         QCOMPARE(game.state(), QProcess::Running);
@@ -194,26 +195,22 @@ private slots:
     {
         QVERIFY(play({u"go in"_s, u"keep walking"_s, u"left"_s}));
 
-        const std::tuple<QRect, QString, bool> inventory[] = {{{232, 0, 33, 33}, u"axe"_s, true},
-            {{232, 32, 33, 33}, u"knife"_s, false}, {{232, 64, 33, 33}, u"sword"_s, false},
-            {{264, 0, 33, 33}, u"torch"_s, true}, {{264, 32, 33, 33}, u"pouch"_s, false},
-            {{264, 64, 33, 33}, u"helmet"_s, false}, {{296, 0, 33, 33}, u"bronze-coins"_s, false},
-            {{296, 32, 33, 33}, u"silver-coins"_s, false},
-            {{296, 64, 32, 32}, u"gold-coins"_s, false}};
+        const QStringList held {u"Axe"_s, u"Torch"_s};
         // What is wrong on screen, or nothing once it all shows as it should.
         auto wrong = [&] {
             const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
-            for (const auto &[box, item, held] : inventory) {
+            for (const Item &item : items) {
                 QString error;
-                const QImage expected = Picture::read(
-                    u":/pictures/%1.bmp"_s.arg(held ? item : u"backdrop"_s), &error);
+                const QImage expected = Picture::read(u":/pictures/"_s
+                        + (held.contains(item.name) ? item.picture : u"backdrop.bmp"_s),
+                    &error);
                 if (expected.isNull())
                     return error;
-                const QImage seen = blockCentres(shot, box);
+                const QImage seen = blockCentres(shot, item.box);
                 for (int y = 1; y < 15; ++y) {
                     for (int x = 1; x < 15; ++x) {
                         if ((seen.pixel(x, y) | 0xFF000000) != (expected.pixel(x, y) | 0xFF000000))
-                            return u"%1 is not shown right at %2,%3"_s.arg(item).arg(x).arg(y);
+                            return u"%1 is not shown right at %2,%3"_s.arg(item.name).arg(x).arg(y);
                     }
                 }
             }

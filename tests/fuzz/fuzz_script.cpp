@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QByteArray &line : lines) {
         if (++presses > 200)
             break;
-        const bool word = line.size() == 1 && uchar(line[0]) < commandWords.size();
-        const QString typed = word ? commandWords[uchar(line[0])] : QString::fromUtf8(line);
+        const bool word = line.size() == 1 && uchar(line[0]) < scene::commandWords.size();
+        const QString typed = word ? scene::commandWords[uchar(line[0])] : QString::fromUtf8(line);
         const QString broken = pressAndCheck(form, typed, *boxes);
         if (!broken.isEmpty()) {
             std::fprintf(stderr, "press %d: %s\n", presses, qUtf8Printable(broken));
