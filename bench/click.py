@@ -31,13 +31,14 @@ from Xlib.ext import damage, xtest
 from xscreen import ENVIRONMENT, connect
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
-from scenes import GO, TEXT1  # noqa: E402
+from scenes import GO, TEXT1
 
 # The labels' areas in the window that no other control covers.
 LABELS = ((96, 0, 136, 96), (0, 96, 128, 32), (0, 128, 128, 17))
 PRESSES = ("go in", "quit")
 
-screen = connect()
+# The X server's connection, made once the benchmark runs.
+screen = None
 # Set for --instructions: the folder of callgrind's counts.
 counts = None
 # How long a program may show nothing new; under callgrind it runs fifty times slower.
@@ -186,7 +187,8 @@ def cycle(program, expected, times):
 
 
 def main():
-    global counts, patience, quiet_time
+    global counts, patience, quiet_time, screen
+    screen = connect()
     arguments = sys.argv[1:]
     if arguments[0] == "--instructions":
         arguments.pop(0)

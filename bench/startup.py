@@ -21,7 +21,8 @@ from xscreen import ENVIRONMENT, connect
 
 WARM_UP = 3
 
-screen = connect()
+# The X server's connection, made once the benchmark runs.
+screen = None
 
 
 def peak_kilobytes(pid):
@@ -70,6 +71,8 @@ def ratio(a, b, measure):
 
 
 def main():
+    global screen
+    screen = connect()
     game, floor = sys.argv[1], sys.argv[2]
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 20
     for _ in range(WARM_UP):

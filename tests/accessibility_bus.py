@@ -9,81 +9,70 @@ Run in a desktop session (tests/session --desktop):  accessibility_bus.py PATH-T
 import os
 import subprocess
 import sys
-import time
+import unittest
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
-import pyatspi  # noqa: E402
+import pyatspi
 
-from desktop import (PATIENCE, check, require, start_accessibility_bus, summary,  # noqa: E402
-                     xdotool)
-from scenes import GO, TEXT1  # noqa: E402
+from desktop import find, start_accessibility_bus, until, xdotool
+from scenes import GO, TEXT1, WINDOW_TITLE
 
-
-def find(root, role, name=None):
-    """Every object below root with this role (and name)."""
-    found = []
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            found.append(child)
-        found += find(child, role, name)
-    return found
+GAME = None  # the program, from the command line
 
 
-def main():
-    start_accessibility_bus()
-    game = subprocess.Popen([sys.argv[1]],
-                            env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
-    context = GLib.MainContext.default()
-    GLib.timeout_add(50, lambda: True)  # wakes the loop below to look again
+class TestAccessibilityBus(unittest.TestCase):
+    """The game on the bus, played by X input as a player plays it."""
 
-    def until(happened):
-        """Lets events arrive until happened() holds, for at most PATIENCE seconds; says whether
-        it did."""
-        deadline = time.monotonic() + PATIENCE
-        while not happened() and time.monotonic() < deadline:
-            context.iteration(True)
-        return happened()
+    @classmethod
+    def setUpClass(cls):
+        # pyatspi calls what libatspi has since renamed.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+        start_accessibility_bus()
 
-    def click(at):
-        xdotool("mousemove", "--window", window, *map(str, at), "click", "1")
+    def setUp(self):
+        self.game = subprocess.Popen([GAME],
+                                     env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        self.addCleanup(self.game.wait)
+        self.addCleanup(self.game.kill)
+        self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
+        # What a window manager does with a new window: give it the keyboard.
+        xdotool("windowfocus", "--sync", self.window)
+        apps = until(lambda: [app for app in pyatspi.Registry.getDesktop(0)
+                              if app and app.get_process_id() == self.game.pid])
+        self.assertEqual(len(apps), 1, "the game is not on the accessibility bus")
+        self.app = apps[0]
 
-    # What a window manager does with a new window: give it the keyboard.
-    xdotool("windowfocus", "--sync", window)
-    until(lambda: any(app and app.name == "murkden" for app in pyatspi.Registry.getDesktop(0)))
-    apps = [app for app in pyatspi.Registry.getDesktop(0) if app and app.name == "murkden"]
-    require("the game is on the accessibility bus", len(apps) == 1, len(apps))
-    frames = find(apps[0], pyatspi.ROLE_FRAME, "Murkden")
-    require("its window is a frame named Murkden", len(frames) == 1,
-            [(w.getRoleName(), w.name) for w in apps[0]])
-    boxes = find(frames[0], pyatspi.ROLE_TEXT)
-    require("it has one command box", len(boxes) == 1, len(boxes))
-    box_text = boxes[0].queryText()
+    def frame(self):
+        frames = find(self.app, pyatspi.ROLE_FRAME, WINDOW_TITLE)
+        self.assertEqual(len(frames), 1, [(w.getRoleName(), w.name) for w in self.app])
+        return frames[0]
 
-    def shown():
-        return [g.name for g in find(frames[0], pyatspi.ROLE_IMAGE)
+    def shown(self):
+        return [g.name for g in find(self.frame(), pyatspi.ROLE_IMAGE)
                 if g.getState().contains(pyatspi.STATE_SHOWING) and g.name]
 
-    check("the inventory starts empty", shown() == [], shown())
-    # Into the cave and down the hole, where the torch is picked up.
-    for command in ("go in", "keep walking"):
-        click(TEXT1)
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "20", command)
-        if not until(lambda: box_text.getText(0, -1) == command):
-            check(f"the typed {command!r} reached the box", False, box_text.getText(0, -1))
-        click(GO)
-    check("the inventory lists the torch alone", until(lambda: shown() == ["Torch"]), shown())
+    # The window is a frame named Murkden with one command box.
+    def test_window(self):
+        self.assertEqual(len(find(self.frame(), pyatspi.ROLE_TEXT)), 1)
 
-    game.kill()
-    game.wait()
-    return summary()
+    # The inventory starts empty; into the cave and down the hole, the torch is picked up.
+    def test_inventory(self):
+        self.assertEqual(self.shown(), [])
+        box = find(self.frame(), pyatspi.ROLE_TEXT)[0].queryText()
+        for command in ("go in", "keep walking"):
+            xdotool("mousemove", "--window", self.window, *map(str, TEXT1), "click", "1")
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "20", command)
+            self.assertTrue(until(lambda: box.getText(0, -1) == command),
+                            f"the typed {command!r} did not reach the box")
+            xdotool("mousemove", "--window", self.window, *map(str, GO), "click", "1")
+        until(lambda: self.shown() == ["Torch"])
+        self.assertEqual(self.shown(), ["Torch"])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    GAME = sys.argv[1]
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)

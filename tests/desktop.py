@@ -1,38 +1,37 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
-"""What the Python tests that play the game on a desktop share: their patience, their checks,
-X input by xdotool and the accessibility bus."""
+"""What the Python tests that play the game on a desktop share: their patience, waiting, X input
+by xdotool and the accessibility bus."""
 import subprocess
-import sys
+import time
 
 import gi
 
 gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import Gio, GLib
 
 # How long the game and the desktop may take to answer, even under a sanitizer on a busy machine.
 PATIENCE = 60
 
-results = []
+def until(happened):
+    """Looks again until happened() gives something true, for at most PATIENCE seconds; returns
+    what it gave last."""
+    deadline = time.monotonic() + PATIENCE
+    while not (seen := happened()) and time.monotonic() < deadline:
+        time.sleep(0.02)
+    return seen
 
 
-def check(what, ok, seen=None):
-    print(("passed: " if ok else "FAILED: ") + what + ("" if ok else f" (got {seen!r})"))
-    results.append(bool(ok))
-
-
-def require(what, ok, seen=None):
-    """A check that the checks after it depend on: if it fails, they cannot run, and the test
-    ends here with the count so far."""
-    check(what, ok, seen)
-    if not ok:
-        sys.exit(summary())
-
-
-def summary():
-    """Prints the count of checks and returns the exit status."""
-    print(f"{results.count(True)} passed, {results.count(False)} failed")
-    return 0 if all(results) else 1
+def find(root, role, name=None):
+    """Every accessible object below root with this role (and name)."""
+    found = []
+    for child in root:
+        if child is None:
+            continue
+        if child.getRole() == role and (name is None or child.name == name):
+            found.append(child)
+        found += find(child, role, name)
+    return found
 
 
 def xdotool(*arguments):

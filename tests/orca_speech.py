@@ -19,8 +19,9 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
-from desktop import PATIENCE, check, start_accessibility_bus, summary, xdotool
+from desktop import PATIENCE, start_accessibility_bus, xdotool
 from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START
 
 # Orca's own words, as Debian 12's Orca 43 and Debian 13's Orca 48 say them: the window (and
@@ -46,6 +47,8 @@ def orca_words():
 
 
 # What Orca says for the keys it echoes, besides the characters typed.
+GAME = None  # the program, from the command line
+
 ECHOES = {"space", "tab", "return", "left shift", "left control", "backspace",
           "entire document selected", "Selection deleted.", "Text unselected."}
 
@@ -92,8 +95,7 @@ class Orca:
         with self.forgotten:
             before = self.times_forgotten
             if not self.forgotten.wait_for(lambda: self.times_forgotten > before, PATIENCE):
-                print(f"FAILED: Orca forgot nothing in {PATIENCE} s")
-                sys.exit(1)
+                raise AssertionError(f"Orca forgot nothing in {PATIENCE} s")
 
     def hear(self, last):
         """What Orca says, key echoes left out, up to and including the first utterance for
@@ -110,11 +112,22 @@ class Orca:
             heard.append(said)
             if last(said):
                 return heard
-        print(f"FAILED: Orca said no more in {PATIENCE} s than {heard!r}")
-        sys.exit(1)  # the session ends Orca and the game
+        # The walk ends here; the session ends Orca and the game.
+        raise AssertionError(f"Orca said no more in {PATIENCE} s than {heard!r}")
 
 
-def main():
+class TestOrcaSpeech(unittest.TestCase):
+    """One walk through the game, each thing Orca says checked on its own."""
+
+    def check(self, what, ok, seen):
+        with self.subTest(what):
+            self.assertTrue(ok, f"Orca said {seen!r}")
+
+    def test_walk(self):
+        walk_with_orca(self.check)
+
+
+def walk_with_orca(check):
     home = tempfile.mkdtemp(prefix="home.")  # in the session's own folder, which goes with it
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache")
@@ -133,7 +146,7 @@ def main():
     orca = Orca(env, words["forgets"])
     heard = orca.hear(lambda said: said == "Screen reader on.")
     check("Orca starts", heard == ["Screen reader on."], heard)
-    subprocess.Popen([sys.argv[1]], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    subprocess.Popen([GAME], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
     # What a window manager does with a new window: give it the keyboard.
     xdotool("windowfocus", "--sync", window)
@@ -195,8 +208,8 @@ def main():
 
     # Orca, the game and the sound server end with the session: Orca on its own may take long to
     # say goodbye.
-    return summary()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    GAME = sys.argv[1]
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)

@@ -171,8 +171,8 @@ private slots:
                     u"--idle-time=0"_s, u"--socket="_s + socket, u"--logger-scopes=log,proto"_s});
             QVERIFY(QTest::qWaitFor(
                 [&] {
-                    return QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + socket)
-                               .exists()
+                    return QFileInfo::exists(
+                               qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + socket)
                         || compositor.state() == QProcess::NotRunning;
                 },
                 patience));

@@ -110,15 +110,15 @@ private slots:
             {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
             {u"right"_s, {junction, u"6"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
             {u"quit"_s, {junction, u"2"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
-            {u"quit"_s, start, u"1"_s, none,
+            {u"quit"_s, {start, u"1"_s, none},
                 {{ranAway, {junction, u"2"_s, {u"Torch"_s, u"Bronze coins"_s}}}}}};
 
         const Walk toTheTroll {{u"go in"_s, {cave, u"3"_s, none}, {}},
             {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
             {u"left"_s, {axe, u"5"_s, {u"Axe"_s, u"Torch"_s}}, {}},
             {u"keep going"_s, {junction, u"6"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s}}, {}},
-            {u"go forward"_s, silver, u"8"_s,
-                {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s},
+            {u"go forward"_s,
+                {silver, u"8"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s}},
                 {{chop, {troll, u"7"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s}}}}}};
         const QStringList loot {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s};
         const QStringList knife {
@@ -151,7 +151,7 @@ private slots:
                    {u"keep walking"_s, {hallway, u"4"_s, {u"Torch"_s}}, {}},
                    {u"right"_s, {junction, u"6"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
                    {u"right"_s, {junction, u"6"_s, {u"Torch"_s, u"Bronze coins"_s}}, {}},
-                   {u"go forward"_s, troll, u"1"_s, none,
+                   {u"go forward"_s, {troll, u"1"_s, none},
                        {{clobbered, {troll, u"7"_s, {u"Torch"_s, u"Bronze coins"_s}}}}},
                    {u"go forward"_s, {outside, u"1"_s, none}, {}}};
     }

@@ -17,7 +17,6 @@ import re
 import statistics
 import subprocess
 import sys
-import time
 import unittest
 import warnings
 from pathlib import Path
@@ -26,7 +25,7 @@ from typing import NamedTuple
 import pyatspi
 from Xlib import X, display
 
-from desktop import PATIENCE, start_accessibility_bus, xdotool
+from desktop import find, start_accessibility_bus, until, xdotool
 from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1,
                     WINDOW_TITLE)
 
@@ -35,15 +34,6 @@ PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
 # The window's size, and the compositor's one output, in logical pixels (tests/session).
 SIZE, OUTPUT = (366, 293), (500, 400)
-
-
-def until(happened):
-    """Looks again until happened() gives something true, for at most PATIENCE seconds; returns
-    what it gave last."""
-    deadline = time.monotonic() + PATIENCE
-    while not (seen := happened()) and time.monotonic() < deadline:
-        time.sleep(0.02)
-    return seen
 
 
 class Toplevel(NamedTuple):
@@ -182,18 +172,6 @@ class Screen:
             return None
         left, right = statistics.mode(lefts), statistics.mode(rights)
         return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
-
-
-def find(root, role, name=None):
-    """Every object below root with this role (and name)."""
-    found = []
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            found.append(child)
-        found += find(child, role, name)
-    return found
 
 
 class TestWayland(unittest.TestCase):
