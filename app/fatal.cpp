@@ -112,8 +112,9 @@ QString noDisplay(const QString &qtFatalMessage)
 }
 
 // libwayland writes its errors straight to stderr, where they would come before the game's own
-// line. Passed to Qt's messages, they are held back like those. The library is only loaded where
-// it is installed, and is Qt's Wayland plugin's own.
+// line. Passed to Qt's messages, they are held back like those. The library is Qt's Wayland
+// plugin's own, loaded here only where it is installed and Qt may try Wayland: in a Wayland
+// session, or when asked for it.
 void onWaylandLog(const char *format, va_list arguments)
 {
     qWarning("%s", qUtf8Printable(QString::vasprintf(format, arguments).trimmed()));
@@ -121,6 +122,9 @@ void onWaylandLog(const char *format, va_list arguments)
 
 void takeWaylandLog()
 {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland"
+        && !qgetenv("QT_QPA_PLATFORM").contains("wayland"))
+        return;
     using Handler = void (*)(const char *, va_list);
     void *wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!wayland)
