@@ -299,7 +299,9 @@ class TestWayland(unittest.TestCase):
     # shows at the size the window asked for), and a buffer at the output's scale.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
+        # Qt asks for the content's size, or its frame's: either way the least and the most.
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
+        self.assertIn(self.main.max_size, (SIZE, self.main.geometry[2:]))
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((content.width, content.height), SIZE)
         self.assertEqual(self.main.buffer_scale, SCALE)
