@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -43,9 +44,14 @@ std::atomic_bool ending = false;
 
 [[noreturn]] void end(const QString &why)
 {
-    ending = true;
-    say(why);
-    std::_Exit(EXIT_FAILURE);
+    // Qt's Wayland platform may find the compositor gone on two threads at once: the first says
+    // the line and ends the program, and the other waits for that.
+    if (!ending.exchange(true)) {
+        say(why);
+        std::_Exit(EXIT_FAILURE);
+    }
+    for (;;)
+        pause();
 }
 
 // What Qt tried to open the window with, as its platform plugins' loader told before giving up.
