@@ -53,7 +53,7 @@ private slots:
         QTest::addColumn<bool>("aborts"); // rather than ending with status 1
         const QString game = qEnvironmentVariable("MURKDEN_PROGRAM");
         const QString helpers = QCoreApplication::applicationDirPath();
-        const QString without_wayland = qEnvironmentVariable("MURKDEN_WITHOUT_WAYLAND");
+        const QString withoutWayland = qEnvironmentVariable("MURKDEN_WITHOUT_WAYLAND");
         const QStringList noDisplay {
             u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s, u"-QT_QPA_PLATFORM"_s, u"-XDG_SESSION_TYPE"_s};
         const QString wayland = u"WAYLAND_DISPLAY=wayland-murkden-none"_s;
@@ -67,7 +67,7 @@ private slots:
                 + nowhere
             << false;
         QTest::newRow("no display, and no Wayland plugin")
-            << without_wayland << noDisplay << Then::Nothing
+            << withoutWayland << noDisplay << Then::Nothing
             << u"murkden: there is no display to open the game's window on (DISPLAY is not "
                u"set)"_s
                 + nowhere
@@ -104,7 +104,7 @@ private slots:
                 + nowhere
             << false;
         QTest::newRow("only Wayland's display, and no Wayland plugin")
-            << without_wayland << noDisplay + QStringList {wayland} << Then::Nothing
+            << withoutWayland << noDisplay + QStringList {wayland} << Then::Nothing
             << u"murkden: the game's window needs an X11 display, as Qt's Wayland plugin is not "
                u"installed, and only Wayland's is set (WAYLAND_DISPLAY, but no DISPLAY); start "
                u"Murkden in a desktop session that runs XWayland, which sets DISPLAY, or install "
