@@ -7,6 +7,7 @@
 #include "picture.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -151,6 +152,15 @@ void Form1::pressGo()
         announcement->say(Label2->text());
     else if (!(Announcement::focusDescriptionIsSpoken && Command1->hasFocus()))
         announcement->say(press.scene);
+}
+
+// The box holds the window back, a request to close included. On X11 Qt refuses that request
+// itself, as the box is modal; some Wayland platforms pass the compositor's request on as a close
+// of the window's own, which Qt lets through.
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (press.running)
+        event->ignore();
 }
 
 void Form1::message(const QString &text)

@@ -59,6 +59,11 @@ public:
     QPushButton *Command1; // Go
     QLabel *Label3; // the scene number
 
+protected:
+    // A request to close the window, from the desktop or the window manager, ends the game,
+    // except while a box is open.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // The slot of Command1's clicks: the script's turn, then what a screen reader is told.
     void pressGo();

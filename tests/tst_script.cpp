@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -220,7 +221,9 @@ private slots:
         QCOMPARE(form->Label3->text(), u"1"_s);
     }
 
-    // While a box is open it is the modal window, and the window takes no clicks and no keys.
+    // While a box is open it is the modal window, and the window takes no clicks, no keys and
+    // no request to close, not even one that the platform passes on as the window's own close
+    // (as Qt 6.4 does with a Wayland compositor's).
     void noInputWhileTheBoxIsOpen()
     {
         MessageBoxes boxes;
@@ -230,16 +233,19 @@ private slots:
             QTest::keyClick(form->windowHandle(), Qt::Key_X);
         };
         bool modal = false;
+        bool closed = true;
         boxes.whileOpen = [&](QMessageBox *box) {
             modal = QApplication::activeModalWidget() == box
                 && box->windowModality() == Qt::ApplicationModal;
             typeX();
             pressGo(*form);
+            closed = form->windowHandle()->close() || !form->isVisible();
         };
         type(*form, u"go away"_s);
         pressGo(*form);
         QCOMPARE(boxes.take().size(), 1);
         QVERIFY(modal);
+        QVERIFY2(!closed, "the window closed while the box was open");
         QCOMPARE(form->Text1->text(), u"go away"_s);
         QCOMPARE(form->Label1->text(), start.description);
 
@@ -253,6 +259,8 @@ private slots:
         QCOMPARE(form->Label1->text(), outside.description);
         QVERIFY(boxes.take().isEmpty());
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
+        QVERIFY(form->windowHandle()->close());
+        QVERIFY(!form->isVisible());
     }
 };
 
