@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QMutex>
 #include <QStringList>
+#include <QWindow>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -31,7 +33,12 @@ struct Held
     const char *category;
     QString message;
 };
-QList<Held> *held = nullptr; // while the display is not open yet, made at run time
+// Qt's messages until the window first shows, made at run time. Qt's platforms say them from
+// more than one thread, so the list is only touched under its lock.
+QMutex heldLock;
+QList<Held> *held = nullptr;
+// Until the display is open, a fatal error of Qt's is its failure to open it.
+std::atomic_bool displayOpen = false;
 
 void say(const QString &why)
 {
@@ -66,7 +73,8 @@ struct Attempts
 Attempts attempts(const QString &qtFatalMessage)
 {
     Attempts tried;
-    for (const Held &message : std::as_const(*held)) {
+    const QMutexLocker lock(&heldLock);
+    for (const Held &message : held ? std::as_const(*held) : QList<Held>()) {
         if (qstrcmp(message.category, "qt.qpa.plugin") != 0)
             continue;
         const QString plugin = message.message.section(u'"', 1, 1);
@@ -155,20 +163,54 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     if (type == QtFatalMsg) {
         // Before the display is open, Qt's fatal error is its failure to open it, in words that
         // send the player off to reinstall.
-        if (held)
+        if (!displayOpen)
             end(noDisplay(message));
         // Any other is a fault of the program's, an assertion or a misuse of Qt: Qt ends the
         // program with an abort once this returns, which leaves a developer a core to read.
         say(message.section(u'\n', 0, 0));
         return;
     }
-    if (held) {
-        held->append(
-            {type, context.file, context.line, context.function, context.category, message});
-        return;
+    {
+        const QMutexLocker lock(&heldLock);
+        if (held) {
+            held->append(
+                {type, context.file, context.line, context.function, context.category, message});
+            return;
+        }
     }
     qtHandler(type, context, message);
 }
+
+// Lets the held messages through, in their order, and every message from then on.
+void replayHeld()
+{
+    const QMutexLocker lock(&heldLock);
+    if (!held)
+        return;
+    for (const Held &message : std::as_const(*held))
+        qtHandler(message.type,
+            QMessageLogContext(message.file, message.line, message.function, message.category),
+            message.message);
+    delete std::exchange(held, nullptr);
+}
+
+// Waits for the window's first exposure: a Wayland compositor shows a window only after the
+// window is made, whatever Qt said on the way, so a compositor that goes away before then leaves
+// the player the game's one line.
+class FirstExposure : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *window, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(window)->isExposed()) {
+            replayHeld();
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -181,12 +223,13 @@ void catchFatalErrors()
 
 void displayOpened()
 {
-    const QList<Held> messages = std::move(*held);
-    delete std::exchange(held, nullptr);
-    for (const Held &message : messages)
-        qtHandler(message.type,
-            QMessageLogContext(message.file, message.line, message.function, message.category),
-            message.message);
+    displayOpen = true;
+}
+
+void windowMade(QWidget &window)
+{
+    window.winId();
+    window.windowHandle()->installEventFilter(new FirstExposure(window.windowHandle()));
 }
 
 void fatal(const QString &what)

@@ -16,6 +16,7 @@ int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
     displayOpened();
     setUpApplication();
     Form1 form(Command1_Click);
+    windowMade(form);
     form.show();
     if (onShown)
         onShown(form);

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <cstdint>
@@ -32,6 +33,7 @@ enum class Then : std::uint8_t {
     Nothing, // it ends by itself
     ServerGoesAway, // it shows its window on an X server of its own, which then ends
     CompositorGoesAway, // the same on a Wayland compositor of its own
+    CompositorGoesAwayEarly, // the compositor ends as soon as the game names its window
     BoxIsClosed, // its box comes up on the test's X server, and the player closes it
 };
 
@@ -118,6 +120,12 @@ private slots:
             << Then::CompositorGoesAway
             << u"murkden: the Wayland display \"%1\" has gone away, and the game with it"_s
             << false;
+        // Whatever Qt has to say about the window it was making then is not said.
+        QTest::newRow("the Wayland compositor goes away as the window is made")
+            << game << noDisplay + QStringList {u"QT_QPA_PLATFORM=wayland"_s}
+            << Then::CompositorGoesAwayEarly
+            << u"murkden: the Wayland display \"%1\" has gone away, and the game with it"_s
+            << false;
         QTest::newRow("a missing picture")
             << helpers + u"/without_pictures"_s << QStringList {u"QT_QPA_PLATFORM=offscreen"_s}
             << Then::Nothing << u"murkden: the picture :/pictures/dark.bmp is missing"_s << false;
@@ -145,6 +153,8 @@ private slots:
         QFETCH(QString, said);
         QFETCH(bool, aborts);
 
+        const bool onWayland
+            = then == Then::CompositorGoesAway || then == Then::CompositorGoesAwayEarly;
         QProcessEnvironment changed = QProcessEnvironment::systemEnvironment();
         for (const QString &change : std::as_const(environment)) {
             if (change.startsWith(u'-'))
@@ -163,7 +173,7 @@ private slots:
         // Weston without a screen, which takes clients once its socket is there, and logs the
         // requests they make.
         QProcess compositor;
-        if (then == Then::CompositorGoesAway) {
+        if (onWayland) {
             const QString socket = u"wayland-murkden-fatal"_s;
             compositor.setProcessChannelMode(QProcess::MergedChannels);
             compositor.start(u"weston"_s,
@@ -194,13 +204,21 @@ private slots:
             // Ended as a server is, so that it leaves no lock file behind.
             server.terminate();
             QVERIFY(server.waitForFinished(patience));
-        } else if (then == Then::CompositorGoesAway) {
-            QByteArray log;
+        } else if (onWayland) {
+            // The game's own client attaches its window's first buffer: the shell's own clients
+            // attach theirs too, and may start later than the game.
+            const QRegularExpression titled(
+                uR"(client (\w+)[^\n]* rq xdg_toplevel@\d+\.set_title\("Murkden"\))"_s);
+            QString log;
             QVERIFY2(QTest::qWaitFor(
                          [&] {
-                             log += compositor.readAll();
-                             const qsizetype title = log.indexOf("set_title(\"Murkden\")");
-                             return title >= 0 && log.indexOf(".attach(wl_buffer@", title) >= 0;
+                             log += QString::fromUtf8(compositor.readAll());
+                             const QRegularExpressionMatch title = titled.match(log);
+                             const QRegularExpression attached(u"client "_s + title.captured(1)
+                                 + uR"([^\n]* rq wl_surface@\d+\.attach\(wl_buffer@)"_s);
+                             return title.hasMatch()
+                                 && (then == Then::CompositorGoesAwayEarly
+                                     || log.indexOf(attached, title.capturedEnd()) >= 0);
                          },
                          patience),
                 "the game's window never showed");
@@ -222,9 +240,7 @@ private slots:
 
         QVERIFY(game.waitForFinished(patience));
         QCOMPARE(QString::fromUtf8(game.readAllStandardError()),
-            said.replace(u"%1"_s,
-                changed.value(
-                    then == Then::CompositorGoesAway ? u"WAYLAND_DISPLAY"_s : u"DISPLAY"_s))
+            said.replace(u"%1"_s, changed.value(onWayland ? u"WAYLAND_DISPLAY"_s : u"DISPLAY"_s))
                 + u'\n');
         if (aborts) {
             QCOMPARE(game.exitStatus(), QProcess::CrashExit);
