@@ -35,7 +35,7 @@ struct Held
 };
 // Qt's messages until the window first shows, made at run time. Qt's platforms say them from
 // more than one thread, so the list is only touched under its lock.
-QMutex heldLock;
+QBasicMutex heldLock;
 QList<Held> *held = nullptr;
 // Until the display is open, a fatal error of Qt's is its failure to open it.
 std::atomic_bool displayOpen = false;
@@ -199,6 +199,8 @@ void replayHeld()
 // the player the game's one line.
 class FirstExposure : public QObject
 {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -244,3 +246,5 @@ void fatal(const QString &what)
     // and the program's static objects must not be torn down from under them.
     std::_Exit(EXIT_FAILURE);
 }
+
+#include "fatal.moc"

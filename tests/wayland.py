@@ -20,7 +20,6 @@ import sys
 import unittest
 import warnings
 from pathlib import Path
-from typing import NamedTuple
 
 import pyatspi
 from Xlib import X, display
@@ -28,6 +27,7 @@ from Xlib import X, display
 from desktop import find, start_accessibility_bus, until, xdotool
 from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1,
                     WINDOW_TITLE)
+from toplevels import toplevels
 
 GAME = APP_ID = None  # the program and its application id, from the command line
 PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
@@ -36,71 +36,9 @@ SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
 SIZE, OUTPUT = (366, 293), (500, 400)
 
 
-class Toplevel(NamedTuple):
-    """A window as the game asked the compositor for it (xdg-shell), object numbers and all."""
-    toplevel: tuple  # the client, and the object's number
-    surface: tuple  # its xdg_surface
-    wl_surface: tuple
-    title: str = None
-    app_id: str = None
-    parent: int = None
-    min_size: tuple = None
-    max_size: tuple = None
-    geometry: tuple = None  # x, y, width, height
-    buffer_scale: int = None
-    gone: bool = False
-
-
-# As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", and
-# from 14 on with "(PID 43)" after the client.
-REQUEST = re.compile(r"client (\w+)(?: \(PID \d+\))? rq (\w+)@(\d+)\.(\w+)\((.*)\)$")
+# As weston 10 and 14 log a pointer event, from 14 on with "(PID 43)" after the client.
 POINTER = re.compile(
     r"client (\w+)(?: \(PID \d+\))? ev wl_pointer@\d+\.(enter|leave|motion)\((.*)\)$")
-
-
-def toplevels():
-    """The game's windows, from the compositor's log of requests, first made first. The log has
-    each request as the compositor received it; a client's object numbers are reused once
-    destroyed, so it is read in order."""
-    windows, by_toplevel, by_surface, wl_surfaces = [], {}, {}, {}
-    with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
-        for line in log:
-            found = REQUEST.search(line)
-            if not found:
-                continue
-            client, interface, number, request, arguments = found.groups()
-            this = (client, int(number))
-            values = [value.strip() for value in arguments.split(",")]
-            ids = [(client, int(i)) for i in re.findall(r"@(\d+)", arguments)]
-
-            def change(index, **fields):
-                windows[index] = windows[index]._replace(**fields)
-            if interface == "xdg_wm_base" and request == "get_xdg_surface":
-                wl_surfaces[ids[0]] = ids[1]
-            elif interface == "xdg_surface" and request == "get_toplevel":
-                windows.append(Toplevel(ids[0], this, wl_surfaces.get(this)))
-                by_toplevel[ids[0]] = by_surface[this] = len(windows) - 1
-            elif interface == "xdg_surface" and request == "set_window_geometry":
-                if this in by_surface:
-                    change(by_surface[this], geometry=tuple(map(int, values)))
-            elif interface == "wl_surface" and request == "set_buffer_scale":
-                for index, window in enumerate(windows):
-                    if window.wl_surface == this and not window.gone:
-                        change(index, buffer_scale=int(values[0]))
-            elif interface == "xdg_toplevel" and this in by_toplevel:
-                index = by_toplevel[this]
-                if request == "set_title":
-                    change(index, title=arguments.strip('"'))
-                elif request == "set_app_id":
-                    change(index, app_id=arguments.strip('"'))
-                elif request == "set_parent":
-                    change(index, parent=ids[0] if ids else None)
-                elif request in ("set_min_size", "set_max_size"):
-                    change(index, **{request[4:]: tuple(map(int, values))})
-                elif request == "destroy":
-                    change(index, gone=True)
-                    del by_toplevel[this]
-    return windows
 
 
 def pointer_events():

@@ -1,0 +1,88 @@
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""The game's windows as a Wayland compositor was asked for them (xdg-shell), read from the
+compositor's log of its clients' requests and of the events it sent: weston's own protocol log,
+or what libwayland writes for any compositor run with WAYLAND_DEBUG=server. The session names
+the log (MURKDEN_COMPOSITOR_LOG)."""
+import os
+import re
+from typing import NamedTuple
+
+
+class Toplevel(NamedTuple):
+    """A window as the game asked the compositor for it, object numbers and all."""
+    toplevel: tuple  # the client, and the object's number
+    surface: tuple  # its xdg_surface
+    wl_surface: tuple
+    title: str = None
+    app_id: str = None
+    parent: tuple = None
+    min_size: tuple = None
+    max_size: tuple = None
+    geometry: tuple = None  # x, y, width, height
+    buffer_scale: int = None
+    closes: int = 0  # the compositor's requests to close it
+    gone: bool = False
+
+
+# As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", from 14
+# on with "(PID 43)" after the client, and an event with "ev" for "rq". libwayland's server log
+# has "[ 318733.815] wl_surface@14.attach(...)" for a request and " -> " before an event, and names
+# no client: such a log has one client at a time.
+MESSAGE = re.compile(r"(?:client (\w+)(?: \(PID \d+\))? (rq|ev) |^\[[\d. ]+\]\s+(-> )?)"
+                     r"(\w+)@(\d+)\.(\w+)\((.*)\)$")
+
+
+def messages():
+    """Each request and event in the log, in order: (client, request?, interface, number,
+    message, arguments)."""
+    with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
+        for line in log:
+            found = MESSAGE.search(line.rstrip("\n"))
+            if found:
+                client, kind, sent, interface, number, message, arguments = found.groups()
+                yield (client or "", kind == "rq" or (kind is None and sent is None), interface,
+                       int(number), message, arguments)
+
+
+def toplevels():
+    """The game's windows, first made first. A client's object numbers are reused once
+    destroyed, so the log is read in order."""
+    windows, by_toplevel, by_surface, wl_surfaces = [], {}, {}, {}
+    for client, request, interface, number, message, arguments in messages():
+        this = (client, number)
+        values = [value.strip() for value in arguments.split(",")]
+        ids = [(client, int(i)) for i in re.findall(r"@(\d+)", arguments)]
+
+        def change(index, **fields):
+            windows[index] = windows[index]._replace(**fields)
+        if not request:
+            if interface == "xdg_toplevel" and message == "close" and this in by_toplevel:
+                index = by_toplevel[this]
+                change(index, closes=windows[index].closes + 1)
+        elif interface == "xdg_wm_base" and message == "get_xdg_surface":
+            wl_surfaces[ids[0]] = ids[1]
+        elif interface == "xdg_surface" and message == "get_toplevel":
+            windows.append(Toplevel(ids[0], this, wl_surfaces.get(this)))
+            by_toplevel[ids[0]] = by_surface[this] = len(windows) - 1
+        elif interface == "xdg_surface" and message == "set_window_geometry":
+            if this in by_surface:
+                change(by_surface[this], geometry=tuple(map(int, values)))
+        elif interface == "wl_surface" and message == "set_buffer_scale":
+            for index, window in enumerate(windows):
+                if window.wl_surface == this and not window.gone:
+                    change(index, buffer_scale=int(values[0]))
+        elif interface == "xdg_toplevel" and this in by_toplevel:
+            index = by_toplevel[this]
+            if message == "set_title":
+                change(index, title=arguments.strip('"'))
+            elif message == "set_app_id":
+                change(index, app_id=arguments.strip('"'))
+            elif message == "set_parent":
+                change(index, parent=ids[0] if ids else None)
+            elif message in ("set_min_size", "set_max_size"):
+                change(index, **{message[4:]: tuple(map(int, values))})
+            elif message == "destroy":
+                change(index, gone=True)
+                del by_toplevel[this]
+    return windows

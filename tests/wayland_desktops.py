@@ -1,0 +1,251 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""The built program natively on Wayland under the compositors of Debian's two big desktops:
+GNOME's Mutter and Plasma's KWin, each headless, as the compositor sees the game and as the
+desktop asks a window to close.
+
+Run in their Wayland session (tests/session --wayland=mutter or --wayland=kwin):
+    wayland_desktops.py PATH-TO-MURKDEN APPLICATION-ID
+
+What the game asks of the compositor comes from the compositor's log of its clients' requests
+and of its own events; KWin also tells what it makes of each window, through a KWin script. A
+press is made through the accessibility bus, as a screen reader or a switch device makes it. A
+request to close comes the desktop's way: on Mutter Alt+F4 (after Alt+Tab to the window, while
+the box has the keyboard), typed through Mutter's remote desktop service; on KWin a script that
+closes the window, as its task bar's Close does.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import warnings
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+from desktop import PATIENCE, find, start_accessibility_bus, until
+from scenes import BOX_TITLE, CAVE, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
+from toplevels import messages, toplevels
+
+GAME = APP_ID = None  # the program and its application id, from the command line
+COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
+SIZE = (366, 293)  # the window's content, in logical pixels
+
+
+def call(bus, name, path, interface, method, arguments=None, answer="()"):
+    return bus.call_sync(name, path, interface, method, arguments, GLib.VariantType(answer),
+                         Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()
+
+
+class KWin:
+    """KWin's scripting, over its D-Bus service: a script's print() goes to KWin's log."""
+    run = 0
+
+    def __init__(self, bus):
+        self.bus = bus
+
+    def script(self, code):
+        """Runs a KWin script, and returns what it printed as JSON, once it has."""
+        KWin.run += 1
+        marker = f"murkden-{KWin.run}"
+        with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as file:
+            file.write("const windows = workspace.windowList ? workspace.windowList()"
+                       " : workspace.clientList();\n"
+                       f"print({json.dumps(marker)} + ' ' + JSON.stringify((() => {{ {code} }})()));")
+        (number,) = call(self.bus, "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting",
+                         "loadScript", GLib.Variant("(ss)", (file.name, marker)), "(i)")
+        # KWin 5 has each script at /NUMBER, KWin 6 at /Scripting/ScriptNUMBER.
+        for path in (f"/Scripting/Script{number}", f"/{number}"):
+            try:
+                call(self.bus, "org.kde.KWin", path, "org.kde.kwin.Script", "run")
+                break
+            except GLib.Error:
+                continue
+        def printed():
+            with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
+                return next((line.split(marker + " ", 1)[1] for line in log
+                             if marker + " " in line), None)
+        said = until(printed)
+        call(self.bus, "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
+             GLib.Variant("(s)", (marker,)), "(b)")
+        if said is None:
+            raise AssertionError(f"KWin's script {marker} said nothing")
+        return json.loads(said)
+
+    def windows(self, pid):
+        """How KWin sees each window of the game."""
+        return self.script(f"""return windows.filter(w => w.pid == {pid}).map(w => ({{
+            caption: w.caption, desktopFileName: w.desktopFileName,
+            width: w.clientGeometry ? w.clientGeometry.width : w.frameGeometry.width,
+            height: w.clientGeometry ? w.clientGeometry.height : w.frameGeometry.height,
+            resizeable: w.resizeable, modal: w.modal,
+            transientFor: w.transientFor ? w.transientFor.caption : null}}));""")
+
+    def close(self, pid):
+        """Asks the game's window to close, as the task bar's Close does."""
+        return self.script(f"""const found = windows.filter(w => w.pid == {pid}
+            && w.caption == {json.dumps(WINDOW_TITLE)});
+            found.forEach(w => w.closeWindow()); return found.length;""")
+
+
+class Mutter:
+    """Mutter's remote desktop service, which types as a player's keyboard would."""
+    KEYSYMS = {"Alt": 0xFFE9, "Tab": 0xFF09, "F4": 0xFFC1}
+
+    def __init__(self, bus):
+        self.bus = bus
+        name = "org.gnome.Mutter.RemoteDesktop"
+        (path,) = call(bus, name, "/org/gnome/Mutter/RemoteDesktop", name, "CreateSession",
+                       None, "(o)")
+        self.session = (name, path, name + ".Session")
+        call(bus, *self.session, "Start")
+
+    def keys(self, combination):
+        """Presses the keys of a combination such as "Alt+F4" in turn, then lets them go."""
+        keysyms = [self.KEYSYMS[key] for key in combination.split("+")]
+        for keysym, pressed in [(k, True) for k in keysyms] + [(k, False) for k in keysyms[::-1]]:
+            call(self.bus, *self.session, "NotifyKeyboardKeysym",
+                 GLib.Variant("(ub)", (keysym, pressed)))
+
+    def close(self, pid, box_open):
+        """Asks the game's window to close with Alt+F4, after Alt+Tab to it where the box has
+        the keyboard."""
+        if box_open:
+            self.keys("Alt+Tab")
+        self.keys("Alt+F4")
+
+
+class TestWaylandDesktops(unittest.TestCase):
+    """One game per test, under the session's compositor."""
+
+    @classmethod
+    def setUpClass(cls):
+        # pyatspi calls what libatspi has since renamed.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+        start_accessibility_bus()
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        cls.compositor = {"kwin": KWin, "mutter": Mutter}[COMPOSITOR](bus)
+        # As a Wayland desktop starts a program: Qt picks its Wayland platform by itself.
+        cls.environment = {name: value for name, value in os.environ.items()
+                           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
+        cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def setUp(self):
+        self.already = len(toplevels())
+        self.game = subprocess.Popen([GAME], env=self.environment)
+        self.addCleanup(self.game.wait)
+        self.addCleanup(self.game.kill)
+        self.main = self.until(lambda: next((w for w in self.windows()
+                                             if w.title == WINDOW_TITLE and w.geometry), None))
+        self.assertIsNotNone(self.main, "the game's window never appeared")
+        frames = self.until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
+                                     if app and app.get_process_id() == self.game.pid
+                                     for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
+        self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
+        self.frame = frames[0]
+
+    def until(self, happened):
+        """Waits for happened() as desktop.until does, but no longer than the game runs."""
+        seen = until(lambda: happened() or self.game.poll() is not None)
+        return happened() if seen is True and self.game.poll() is not None else seen
+
+    def windows(self):
+        """The windows of this test's game, as it asked the compositor for them."""
+        return toplevels()[self.already:]
+
+    def now(self, window):
+        return next(w for w in self.windows() if w.toplevel == window.toplevel)
+
+    def scene(self):
+        labels = find(self.frame, pyatspi.ROLE_LABEL)
+        return labels[0].name, labels[1].name
+
+    def shows(self, scene):
+        self.until(lambda: self.scene() == scene)
+        self.assertEqual(self.scene(), scene)
+
+    def press(self, command):
+        """Types the command and presses Go, as assistive technology does."""
+        text = find(self.frame, pyatspi.ROLE_TEXT)[0]
+        text.queryEditableText().setTextContents(command)
+        self.assertTrue(self.until(lambda: text.queryText().getText(0, -1) == command))
+        find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction().doAction(0)
+
+    def close(self, box_open=False):
+        """The desktop asks the window to close, and the compositor tells the game so."""
+        before = self.now(self.main).closes
+        self.compositor.close(self.game.pid, box_open) if COMPOSITOR == "mutter" else \
+            self.assertEqual(self.compositor.close(self.game.pid), 1)
+        self.assertTrue(self.until(lambda: self.now(self.main).closes > before),
+                        "the compositor did not ask the game's window to close")
+
+    # The window as the compositor knows it: its title, the application id that its desktop
+    # entry and icon are named after, and a fixed size, its content 366 × 293. KWin says the
+    # same of it.
+    def test_window(self):
+        self.assertEqual(self.main.app_id, APP_ID)
+        self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
+        self.assertIn(self.main.max_size, (SIZE, self.main.geometry[2:]))
+        content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        self.assertEqual((content.width, content.height), SIZE)
+        if COMPOSITOR == "kwin":
+            seen = self.compositor.windows(self.game.pid)
+            self.assertEqual(seen, [{"caption": WINDOW_TITLE, "desktopFileName": APP_ID,
+                                     "width": SIZE[0], "height": SIZE[1], "resizeable": False,
+                                     "modal": False, "transientFor": None}])
+
+    # A press shows the new scene; with no box open, a request to close ends the game with
+    # status 0.
+    def test_press_and_close(self):
+        self.press("go in")
+        self.shows(CAVE)
+        self.close()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    # The run-away box belongs to the window, and holds it back: a request to close the window
+    # while the box is open is refused, the box stays and OK still dismisses it. Then a request
+    # to close ends the game.
+    def test_box_holds_back_a_close(self):
+        self.press("go away")
+        boxes = self.until(lambda: [w for w in self.windows() if w.title == BOX_TITLE
+                                    and not w.gone and w.geometry])
+        self.assertEqual(len(boxes), 1, "no message box came up")
+        box = boxes[0]
+        self.assertEqual(box.parent, self.main.toplevel)
+        alerts = self.until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
+        self.assertEqual(len(alerts), 1)
+        self.assertIn(RAN_AWAY, [label.name for label in find(alerts[0], pyatspi.ROLE_LABEL)])
+        self.assertEqual(self.scene(), OUTSIDE)
+        # Where the game has a dialog protocol to say so, it tells the compositor that the box
+        # is modal.
+        said = [(interface, message) for _, request, interface, _, message, _ in messages()
+                if request and interface.startswith("xdg_")]
+        if ("xdg_wm_dialog_v1", "get_xdg_dialog") in said:
+            self.assertIn(("xdg_dialog_v1", "set_modal"), said)
+        if COMPOSITOR == "kwin":
+            seen = {w["caption"]: w for w in self.compositor.windows(self.game.pid)}
+            self.assertEqual(seen[BOX_TITLE]["transientFor"], WINDOW_TITLE)
+            if ("xdg_dialog_v1", "set_modal") in said:
+                self.assertTrue(seen[BOX_TITLE]["modal"])
+
+        self.close(box_open=True)
+        self.assertIsNone(self.game.poll(), "the game ended while its box was open")
+        self.assertFalse(self.now(self.main).gone, "the window went while its box was open")
+        self.assertFalse(self.now(box).gone, "the box went with the request to close")
+        self.assertEqual(self.scene(), OUTSIDE)
+        find(alerts[0], pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryAction().doAction(0)
+        self.assertTrue(self.until(lambda: self.now(box).gone), "OK did not dismiss the box")
+        self.shows(START)
+        self.assertIsNone(self.game.poll())
+
+        self.until(lambda: self.frame.getState().contains(pyatspi.STATE_ACTIVE))
+        self.close()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+
+if __name__ == "__main__":
+    GAME, APP_ID = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
