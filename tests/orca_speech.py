@@ -5,6 +5,9 @@
 one click.
 
 Run in a desktop session (tests/session --desktop):  orca_speech.py PATH-TO-MURKDEN
+or in a Wayland session (tests/session --wayland), where the game runs natively on Wayland, as a
+Wayland desktop starts it, and Orca keeps the session's X display, as such a desktop gives it one
+through XWayland (Orca starts on none without).
 
 Orca runs as on a desktop, with a private home, speaking through speech-dispatcher and espeak-ng
 into a PulseAudio null sink (speech-dispatcher hangs without a sound server). Its debug log goes
@@ -21,8 +24,9 @@ import threading
 import time
 import unittest
 
-from desktop import PATIENCE, start_accessibility_bus, xdotool
-from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START
+from desktop import PATIENCE, start_accessibility_bus, until, xdotool
+from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
+from toplevels import toplevels
 
 # Orca's own words, as Debian 12's Orca 43 and Debian 13's Orca 48 say them: the window (and
 # again once a box has gone, which Orca 48 names with its role or without, as it happens), a
@@ -146,8 +150,21 @@ def walk_with_orca(check):
     orca = Orca(env, words["forgets"])
     heard = orca.hear(lambda said: said == "Screen reader on.")
     check("Orca starts", heard == ["Screen reader on."], heard)
-    subprocess.Popen([GAME], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
+    game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    on_wayland = "WAYLAND_DISPLAY" in env
+    if on_wayland:
+        game_env = {name: value for name, value in game_env.items()
+                    if name not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        game_env.update(XDG_SESSION_TYPE="wayland")
+    game = subprocess.Popen([GAME], env=game_env)
+    if on_wayland:
+        # The compositor gives the new window the keyboard, and its own window on the X server
+        # has the X server's.
+        check("the window is made", until(lambda: any(
+            w.title == WINDOW_TITLE and w.geometry for w in toplevels())), toplevels())
+        window = xdotool("search", "--sync", "--onlyvisible", "--classname", "^weston")[0]
+    else:
+        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
     # What a window manager does with a new window: give it the keyboard.
     xdotool("windowfocus", "--sync", window)
 
@@ -200,14 +217,18 @@ def walk_with_orca(check):
     orca.forget()
     hears("after the box, the window, Go and the start are read",
           [words["frame again"], go, str(START)], "key", "Return")
-    # With the focus on Go: Space, then a click.
+    # With the focus on Go: Space, then a click (on Wayland, where the compositor places the
+    # window, Space again).
     hears("Space on Go is heard as the new scene", [announced(OUTSIDE)], "key", "space")
-    hears("a click on Go is heard as the question", [announced(OUTSIDE.prompt)],
-          "mousemove", "--window", window, *map(str, GO), "click", "1")
+    click = ("key", "space") if on_wayland else (
+        "mousemove", "--window", window, *map(str, GO), "click", "1")
+    hears("a click on Go is heard as the question", [announced(OUTSIDE.prompt)], *click)
     back_to_the_box(OUTSIDE, "quit")
 
-    # Orca, the game and the sound server end with the session: Orca on its own may take long to
-    # say goodbye.
+    # The game ends before the session's servers, which it would otherwise see go; Orca and the
+    # sound server end with the session: Orca on its own may take long to say goodbye.
+    game.terminate()
+    game.wait(PATIENCE)
 
 
 if __name__ == "__main__":
