@@ -357,9 +357,10 @@ private slots:
                     QLatin1StringView(name), QString::number(got), QString::number(value))));
         }
 
+        // The rows are stored bottom up.
         const QImage pixels = QImage(reinterpret_cast<const uchar *>(data.constData()) + 54, 16, 16,
             48, QImage::Format_BGR888)
-                                  .mirrored();
+                                  .transformed(QTransform::fromScale(1, -1));
         QCOMPARE(sample(pixels, [](int x, int y) { return QPoint(x, y); }), lettersOf(grid));
 
         QString error;
