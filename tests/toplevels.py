@@ -27,10 +27,11 @@ class Toplevel(NamedTuple):
 
 # As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", from 14
 # on with "(PID 43)" after the client, and an event with "ev" for "rq". libwayland's server log
-# has "[ 318733.815] wl_surface@14.attach(...)" for a request and " -> " before an event, and names
-# no client: such a log has one client at a time.
+# has "[ 318733.815] wl_surface@14.attach(...)" for a request (libwayland 1.23 writes "#" for "@")
+# and " -> " before an event, and names no client: such a log has one client at a time.
 MESSAGE = re.compile(r"(?:client (\w+)(?: \(PID \d+\))? (rq|ev) |^\[[\d. ]+\]\s+(-> )?)"
-                     r"(\w+)@(\d+)\.(\w+)\((.*)\)$")
+                     r"(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
+OBJECT = re.compile(r"[@#](\d+)")
 
 
 def messages():
@@ -52,7 +53,7 @@ def toplevels():
     for client, request, interface, number, message, arguments in messages():
         this = (client, number)
         values = [value.strip() for value in arguments.split(",")]
-        ids = [(client, int(i)) for i in re.findall(r"@(\d+)", arguments)]
+        ids = [(client, int(i)) for i in OBJECT.findall(arguments)]
 
         def change(index, **fields):
             windows[index] = windows[index]._replace(**fields)
