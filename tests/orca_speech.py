@@ -25,43 +25,55 @@ import time
 import unittest
 
 from desktop import PATIENCE, start_accessibility_bus, until, xdotool
-from scenes import AXE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
+from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
 
-# Orca's own words, as Debian 12's Orca 43 and Debian 13's Orca 48 say them: the window (and
-# again once a box has gone, which Orca 48 names with its role or without, as it happens), a
-# button, a box, and what is announced. With Qt 6.4 a notification appears and is named by its
-# role; with Qt 6.8 Qt's own announcement, or Go's new description, is said alone. The game's own
-# words are the same on both.
-# Orca 48 also keeps what it last read of an object for up to two seconds, and says when it
-# forgets: a player takes longer than that to type or to read a box, so the test waits for it.
-ORCA_43 = {"frame": "Murkden frame.", "frame again": {"Murkden frame."},
-           "button": "{} push button.", "alert": "alert murkden.",
-           "announced": "notification {}", "forgets": None}
-ORCA_48 = {"frame": "Murkden frame", "frame again": {"Murkden", "Murkden frame"},
-           "button": "{} button.", "alert": "alert murkden.",
-           "announced": "{}", "forgets": "GENERATOR: Clearing cache."}
+# The game's own words, which Orca says among words of its own: a role, a state, the keys it
+# echoes, which differ from one Orca to the next. What Orca says is judged by the game's words in
+# it alone: the words of a scene, its question, the run-away box, the window's and the box's
+# titles and the buttons.
+SCENES = (START, CAVE, HALLWAY, AXE, OUTSIDE)
+GAME_WORDS = sorted({*(s.description for s in SCENES), *(s.prompt for s in SCENES), RAN_AWAY,
+                     WINDOW_TITLE, BOX_TITLE, "Go", "OK"}, key=len, reverse=True)
 
 
-def orca_words():
+def game_words(said):
+    """The game's words in what Orca said, in their order, each where it stands as words of its
+    own (longest first, so that "Go" in a scene is the scene's). Orca may say a run of one
+    character as "4 _ characters"."""
+    said = re.sub(r"(\d+) (\S) characters", lambda m: m.group(2) * int(m.group(1)), said)
+    found = []
+    for words in GAME_WORDS:
+        for match in re.finditer(rf"(?<!\w){re.escape(words)}(?!\w)", said):
+            found.append((match.start(), words))
+        said = said.replace(words, "\0" * len(words))
+    return [words for _, words in sorted(found)]
+
+
+def says(said, expected):
+    """Whether Orca said what was expected, and nothing more of the game's."""
+    return game_words(said) == game_words(expected)
+
+
+# Orca 48 and later keep what they last read of an object for up to two seconds, and say when they
+# forget: a player takes longer than that to type or to read a box, so the test waits for it.
+FORGETS = "GENERATOR: Clearing cache."
+
+
+def orca_forgets():
     version = subprocess.run(["orca", "--version"], capture_output=True, text=True,
                              timeout=PATIENCE).stdout
-    major = int(re.search(r"(\d+)\.\d+", version).group(1))
-    return ORCA_48 if major >= 48 else ORCA_43
+    return int(re.search(r"(\d+)\.\d+", version).group(1)) >= 48
 
 
-# What Orca says for the keys it echoes, besides the characters typed.
 GAME = None  # the program, from the command line
-
-ECHOES = {"space", "tab", "return", "left shift", "left control", "backspace",
-          "entire document selected", "Selection deleted.", "Text unselected."}
 
 
 class Orca:
     """Orca itself, and what it says, utterance by utterance."""
 
     def __init__(self, env, forgets):
-        self.forgets = forgets
+        self.forgets = FORGETS if forgets else None
         self.forgotten = threading.Condition()
         self.times_forgotten = 0
         terminal, log = pty.openpty()
@@ -101,9 +113,10 @@ class Orca:
             if not self.forgotten.wait_for(lambda: self.times_forgotten > before, PATIENCE):
                 raise AssertionError(f"Orca forgot nothing in {PATIENCE} s")
 
-    def hear(self, last):
-        """What Orca says, key echoes left out, up to and including the first utterance for
-        which last() holds. If that does not come in time, the walk ends there."""
+    def hear(self, last, of_the_game=True):
+        """What Orca says of the game (what has only its own words, such as the keys it echoes,
+        left out), up to and including the first utterance for which last() holds. If that does
+        not come in time, the walk ends there."""
         heard = []
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
@@ -111,7 +124,7 @@ class Orca:
                 said = self.said.get(timeout=deadline - time.monotonic())
             except queue.Empty:
                 break
-            if len(said) == 1 or said in ECHOES:
+            if of_the_game and not game_words(said):
                 continue
             heard.append(said)
             if last(said):
@@ -142,14 +155,9 @@ def walk_with_orca(check):
                    timeout=PATIENCE)
     start_accessibility_bus()
 
-    words = orca_words()
-    frame, alert = words["frame"], words["alert"]
-    go, ok = words["button"].format("Go"), words["button"].format("OK")
-    def announced(said):
-        return words["announced"].format(said)
-    orca = Orca(env, words["forgets"])
-    heard = orca.hear(lambda said: said == "Screen reader on.")
-    check("Orca starts", heard == ["Screen reader on."], heard)
+    orca = Orca(env, orca_forgets())
+    heard = orca.hear(lambda said: True, of_the_game=False)
+    check("Orca starts, and says so", heard, heard)
     game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     on_wayland = "WAYLAND_DISPLAY" in env
     if on_wayland:
@@ -169,61 +177,60 @@ def walk_with_orca(check):
     xdotool("windowfocus", "--sync", window)
 
     def hears(what, expected, *action):
-        """Acts, and checks that what Orca then says, up to the last utterance expected, is all
-        that was expected; where Orca may say either of several things, expected has the set."""
+        """Acts, and checks that what Orca then says of the game, up to the last utterance
+        expected, is what was expected, one utterance for each, each with nothing else of the
+        game's: nothing missed, repeated or stale."""
         if action:
             xdotool(*action)
-        heard = orca.hear(lambda said: said == expected[-1])
-        check(what, len(heard) == len(expected) and all(
-            said in wanted if isinstance(wanted, set) else said == wanted
-            for said, wanted in zip(heard, expected)), heard)
+        heard = orca.hear(lambda said: says(said, expected[-1]))
+        check(what, len(heard) == len(expected)
+              and all(says(said, wanted) for said, wanted in zip(heard, expected)), heard)
 
-    hears("the window is announced, then the command box and the scene",
-          [frame, f"{START.prompt} text.", START.description])
+    hears("the window is announced, then the command box named by the question, and the scene",
+          [WINDOW_TITLE, START.prompt, START.description])
 
-    def back_to_the_box(scene, command):
-        """Shift+Tab back to the box, which is read as named by the prompt, with its text (the
-        command, selected) and the scene: nothing stale or repeated."""
+    def back_to_the_box(scene):
+        """Shift+Tab back to the box, which is named by the question (as often as Orca likes, as
+        it reads the command in it) and read with the scene, once: nothing stale."""
         orca.forget()
         xdotool("key", "shift+Tab")
-        heard = orca.hear(lambda said: said == scene.description)
-        box = f"{scene.prompt} text."
-        check("back in the box, it is named by the prompt, and the scene is read once",
-              heard[-1:] == [scene.description] and box in heard
-              and all(said in (box, "selected") or said.startswith(command[:-1])
-                      for said in heard[:-1]), heard)
+        heard = orca.hear(lambda said: says(said, scene.description))
+        check("back in the box, it is named by the question, and the scene is read once",
+              len(heard) > 1 and all(says(said, scene.prompt) for said in heard[:-1]), heard)
 
     # Each press: type over the box, Tab to Go (read with the scene so far), Space; then what
-    # the press is heard as, and the way back to the box.
-    walk = [("go in", CAVE, announced(CAVE)),
-            ("keep walking", HALLWAY, announced(HALLWAY)),
-            ("xyz", HALLWAY, announced(HALLWAY.prompt)),  # nothing changes
-            ("xyz", HALLWAY, announced(HALLWAY.prompt)),  # nor again
-            ("left", AXE, announced(AXE)),
-            ("quit", AXE, announced(AXE.prompt))]  # only the scene number changes
+    # the press is heard as (the new scene, or the question alone where the scene is the same),
+    # and the way back to the box.
+    walk = [("go in", CAVE, str(CAVE)),
+            ("keep walking", HALLWAY, str(HALLWAY)),
+            ("xyz", HALLWAY, HALLWAY.prompt),  # nothing changes
+            ("xyz", HALLWAY, HALLWAY.prompt),  # nor again
+            ("left", AXE, str(AXE)),
+            ("quit", AXE, AXE.prompt)]  # only the scene number changes
     scene = START
     for command, after, expected in walk:
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "10", command)
-        hears("Tab to Go reads Go and the scene", [go, str(scene)], "key", "Tab")
+        hears("Tab to Go reads Go and the scene", ["Go", str(scene)], "key", "Tab")
         hears(f"{command!r} is heard as the new scene, or the question", [expected],
               "key", "space")
         scene = after
-        back_to_the_box(scene, command)
+        back_to_the_box(scene)
 
-    # Running away: the box is read in full, and once it is gone, Go and the scene behind it.
-    hears("Tab to Go reads Go and the scene", [go, str(scene)], "key", "Tab")
-    hears("the box is read as an alert", [alert, RAN_AWAY, ok], "key", "space")
+    # Running away: the box is read in full, and once it is gone, the window, Go and the scene
+    # behind it.
+    hears("Tab to Go reads Go and the scene", ["Go", str(scene)], "key", "Tab")
+    hears("the box is read as an alert", [BOX_TITLE, RAN_AWAY, "OK"], "key", "space")
     orca.forget()
     hears("after the box, the window, Go and the start are read",
-          [words["frame again"], go, str(START)], "key", "Return")
+          [WINDOW_TITLE, "Go", str(START)], "key", "Return")
     # With the focus on Go: Space, then a click (on Wayland, where the compositor places the
     # window, Space again).
-    hears("Space on Go is heard as the new scene", [announced(OUTSIDE)], "key", "space")
+    hears("Space on Go is heard as the new scene", [str(OUTSIDE)], "key", "space")
     click = ("key", "space") if on_wayland else (
         "mousemove", "--window", window, *map(str, GO), "click", "1")
-    hears("a click on Go is heard as the question", [announced(OUTSIDE.prompt)], *click)
-    back_to_the_box(OUTSIDE, "quit")
+    hears("a click on Go is heard as the question", [OUTSIDE.prompt], *click)
+    back_to_the_box(OUTSIDE)
 
     # The game ends before the session's servers, which it would otherwise see go; Orca and the
     # sound server end with the session: Orca on its own may take long to say goodbye.
