@@ -105,6 +105,12 @@ private slots:
                u"\"wayland-murkden-none\""_s
                 + nowhere
             << false;
+        // Without WAYLAND_DISPLAY, libwayland looks for its default display.
+        QTest::newRow("Wayland alone asked for, and no display named")
+            << game << noDisplay + QStringList {u"QT_QPA_PLATFORM=wayland"_s} << Then::Nothing
+            << u"murkden: cannot open the game's window on the Wayland display \"wayland-0\""_s
+                + nowhere
+            << false;
         QTest::newRow("only Wayland's display, and no Wayland plugin")
             << withoutWayland << noDisplay + QStringList {wayland} << Then::Nothing
             << u"murkden: the game's window needs an X11 display, as Qt's Wayland plugin is not "
