@@ -46,19 +46,24 @@ void say(const QString &why)
 }
 
 // Set once the program is ending with the game's line, which is then the last thing said: Qt's
-// other threads may still have something to say about the display that went away.
+// other threads may still have something to say about the display that went away, and end the
+// program themselves once they have said it, so they wait for the end instead.
 std::atomic_bool ending = false;
+
+[[noreturn]] void waitForTheEnd()
+{
+    for (;;)
+        pause();
+}
 
 [[noreturn]] void end(const QString &why)
 {
     // Qt's Wayland platform may find the compositor gone on two threads at once: the first says
-    // the line and ends the program, and the other waits for that.
-    if (!ending.exchange(true)) {
-        say(why);
-        std::_Exit(EXIT_FAILURE);
-    }
-    for (;;)
-        pause();
+    // the line and ends the program.
+    if (ending.exchange(true))
+        waitForTheEnd();
+    say(why);
+    std::_Exit(EXIT_FAILURE);
 }
 
 // What Qt tried to open the window with, as its platform plugins' loader told before giving up.
@@ -151,7 +156,7 @@ void takeWaylandLog()
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (ending)
-        return;
+        waitForTheEnd();
     // What Qt's xcb and Wayland platforms say when the server has gone, before they end the
     // program themselves.
     if (message.startsWith(u"The X11 connection broke"))
