@@ -13,11 +13,14 @@ from gi.repository import Gio, GLib
 # How long the game and the desktop may take to answer, even under a sanitizer on a busy machine.
 PATIENCE = 60
 
-def until(happened):
-    """Looks again until happened() gives something true, for at most PATIENCE seconds; returns
-    what it gave last."""
+def until(happened, unless=None):
+    """Looks again until happened() gives something true, for at most PATIENCE seconds, and no
+    longer once unless() holds (what is waited for can then no longer come); returns what
+    happened() gave last."""
     deadline = time.monotonic() + PATIENCE
     while not (seen := happened()) and time.monotonic() < deadline:
+        if unless and unless():
+            return happened()
         time.sleep(0.02)
     return seen
 

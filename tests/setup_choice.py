@@ -31,8 +31,8 @@ SYSTEMS = [
                                         'ID=linuxmint\nID_LIKE="ubuntu debian"\n', True),
     ("Fedora", 'PRETTY_NAME="Fedora Linux 41 (Workstation Edition)"\nNAME="Fedora Linux"\n'
                'ID=fedora\nVERSION_ID=41\n', False),
-    ("a system whose ID_LIKE only sounds like Debian", 'PRETTY_NAME="Debianish 1"\n'
-                                                       'ID=debianish\nID_LIKE=debian-like\n', False),
+    ("a system whose ID_LIKE only sounds like Debian",
+     'PRETTY_NAME="Debianish 1"\nID=debianish\nID_LIKE=debian-like\n', False),
     ("a system without an os-release", None, False),
 ]
 

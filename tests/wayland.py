@@ -136,21 +136,26 @@ class TestWayland(unittest.TestCase):
         self.game = subprocess.Popen([GAME], env=self.environment)
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
-        self.main = until(lambda: next((w for w in self.windows() if w.title == WINDOW_TITLE
+        self.main = self.until(lambda: next((w for w in self.windows() if w.title == WINDOW_TITLE
                                         and w.geometry), None))
         self.assertIsNotNone(self.main, "the game's window never appeared")
-        frames = until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
+        frames = self.until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
                                 if app and app.get_process_id() == self.game.pid
                                 for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
         self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
         self.frame = frames[0]
+        self.last_scene = START
         # The window's frame, as the game draws it around its content, is all that shows on the
         # black desktop.
         self.pointer_away()
-        frame = until(lambda: self.frame_on_screen(self.main_window()))
+        frame = self.until(lambda: self.frame_on_screen(self.main_window()))
         self.assertTrue(frame, f"the window never showed at its size: {self.main_window()}")
         self.main = self.main_window()
         self.origin = self.content_origin(frame[:2], self.main, self.frame)
+
+    def until(self, happened):
+        """Waits for happened() as desktop.until does, but no longer than the game runs."""
+        return until(happened, unless=lambda: self.game.poll() is not None)
 
     def windows(self):
         """The windows of this test's game."""
@@ -189,9 +194,11 @@ class TestWayland(unittest.TestCase):
         return self.label(0), self.label(1)
 
     def shows(self, scene):
-        """Waits for the window to show this scene; if it does not, fails with what it shows."""
-        until(lambda: self.scene() == scene)
+        """Waits for the window to show this scene, or another than it showed last; then fails
+        if it does not show this one, with what it shows."""
+        self.until(lambda: (now := self.scene()) == scene or now != self.last_scene)
         self.assertEqual(self.scene(), scene)
+        self.last_scene = scene
 
     def click(self, at, origin=None):
         """A click at this point of the window (or of what has its top left corner at origin),
@@ -204,8 +211,8 @@ class TestWayland(unittest.TestCase):
         xdotool("key", "ctrl+a", "BackSpace")
         xdotool("type", "--delay", "20", command)
         text = find(self.frame, pyatspi.ROLE_TEXT)[0].queryText()
-        self.assertTrue(until(lambda: text.getText(0, -1) == command),
-                        f"{command!r} did not reach the command box")
+        self.until(lambda: len(text.getText(0, -1)) >= len(command))
+        self.assertEqual(text.getText(0, -1), command, "the command did not reach the command box")
 
     def play(self, *commands):
         for command in commands:
@@ -214,19 +221,26 @@ class TestWayland(unittest.TestCase):
 
     def box(self):
         """The message box once it is up: its window as asked for, and as the bus has it."""
-        boxes = until(lambda: [w for w in self.windows() if w.title == BOX_TITLE and not w.gone
+        boxes = self.until(lambda: [w for w in self.windows() if w.title == BOX_TITLE and not w.gone
                                and w.geometry])
         self.assertEqual(len(boxes), 1, "no message box came up")
-        alerts = until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
+        alerts = self.until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
         self.assertEqual(len(alerts), 1)
+        self.last_scene = self.scene()
         return boxes[0], alerts[0]
 
-    def box_goes(self):
-        """The box goes, the window starts over, and the game goes on. (Which window has the
+    def box_goes(self, box, command):
+        """The box goes, and no other comes up, the window starts over with the command box as
+        it was (the box held the window back), and the game goes on. (Which window has the
         keyboard then is the compositor's to say.)"""
-        self.assertTrue(until(lambda: all(w.gone for w in self.windows()
-                                          if w.title == BOX_TITLE)), "the box did not go")
+        self.assertTrue(self.until(lambda: next(w for w in self.windows()
+                                                if w.toplevel == box.toplevel).gone),
+                        "the box did not go")
+        self.assertEqual([w for w in self.windows() if w.title == BOX_TITLE and not w.gone], [],
+                         "a second box came up")
         self.shows(START)
+        self.assertEqual(find(self.frame, pyatspi.ROLE_TEXT)[0].queryText().getText(0, -1),
+                         command)
         self.play("go in")
         self.shows(CAVE)
         self.assertEqual(len([w for w in self.windows() if w.title == BOX_TITLE]), 1,
@@ -253,7 +267,7 @@ class TestWayland(unittest.TestCase):
         self.type_command("go in")
         xdotool("key", "Tab", "space")
         self.shows(CAVE)
-        self.assertTrue(until(lambda: Screen(self.x_display).area(*label1) != before),
+        self.assertTrue(self.until(lambda: Screen(self.x_display).area(*label1) != before),
                         "Label1 still shows the start")
         self.play("keep walking")
         self.shows(HALLWAY)
@@ -265,12 +279,13 @@ class TestWayland(unittest.TestCase):
         self.assertEqual(box.parent, self.main.toplevel)
         self.assertIn(RAN_AWAY, [label.name for label in find(alert, pyatspi.ROLE_LABEL)])
         self.assertEqual(self.scene(), OUTSIDE)
-        self.assertTrue(until(lambda: alert.getState().contains(pyatspi.STATE_ACTIVE)))
+        self.assertTrue(self.until(lambda: alert.getState().contains(pyatspi.STATE_ACTIVE)))
         xdotool("key", "Return")
-        self.box_goes()
+        self.box_goes(box, "go away")
 
     # A click on OK closes the box too. The compositor places the box where it likes, and the
-    # game draws its frame around the box's content.
+    # game draws its frame around the box's content. While the box is open, the window takes
+    # no click and no key.
     def test_box_goes_with_a_click(self):
         self.pointer_away()
         before = Screen(self.x_display)
@@ -279,7 +294,7 @@ class TestWayland(unittest.TestCase):
         # The compositor tells the game where on the box the pointer is, and so where the box
         # is: the pointer goes to the points that the box may have changed until it is on it.
         self.pointer_away()
-        after = until(lambda: (shot := Screen(self.x_display)).data != before.data and shot)
+        after = self.until(lambda: (shot := Screen(self.x_display)).data != before.data and shot)
         step = 20 * SCALE
         changed = [(x, y) for y in range(0, after.height, step) for x in range(0, after.width, step)
                    if after.pixel(x, y) != before.pixel(x, y)]
@@ -294,16 +309,28 @@ class TestWayland(unittest.TestCase):
         box = next(w for w in self.windows() if w.toplevel == box.toplevel)
         ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryComponent().getExtents(
             pyatspi.WINDOW_COORDS)
+        # A click on Go, where the box (which the compositor puts in the window's middle) does
+        # not cover it, reaches nothing: no second box comes up.
+        gx, gy, gw, gh = box.geometry
+        covered = (frame[0] + gx * SCALE, frame[1] + gy * SCALE, gw * SCALE, gh * SCALE)
+        go = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryComponent().getExtents(
+            pyatspi.WINDOW_COORDS)
+        free = [(x, y) for y in range(go.y + 2, go.y + go.height - 2, 2)
+                for x in range(go.x + 2, go.x + go.width - 2, 2)
+                if not (0 <= self.origin[0] + x * SCALE - covered[0] < covered[2]
+                        and 0 <= self.origin[1] + y * SCALE - covered[1] < covered[3])]
+        self.assertTrue(free, "the box covers Go")
+        self.click(free[len(free) // 2])
         self.click((ok.x + ok.width // 2, ok.y + ok.height // 2),
                    self.content_origin(frame, box, alert))
-        self.box_goes()
+        self.box_goes(box, "go away")
 
     # Down the hallway's left fork the torch and the axe are picked up. Every item shows in
     # whole blocks of one colour each, each the colour of its picture's pixel, without blur.
     def test_pictures_are_crisp(self):
         self.play("go in", "keep walking", "left")
         held = {"Axe", "Torch"}
-        self.assertTrue(until(lambda: {g.name for g in find(self.frame, pyatspi.ROLE_IMAGE)
+        self.assertTrue(self.until(lambda: {g.name for g in find(self.frame, pyatspi.ROLE_IMAGE)
                                        if g.getState().contains(pyatspi.STATE_SHOWING)
                                        and g.name} == held), "the torch and the axe are not held")
 
@@ -329,7 +356,7 @@ class TestWayland(unittest.TestCase):
         def right():
             problems[:] = [wrong()]
             return problems[0] is None
-        self.assertTrue(until(right), problems[0])
+        self.assertTrue(self.until(right), problems[0])
 
 
 if __name__ == "__main__":

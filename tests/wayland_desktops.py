@@ -54,7 +54,8 @@ class KWin:
         with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as file:
             file.write("const windows = workspace.windowList ? workspace.windowList()"
                        " : workspace.clientList();\n"
-                       f"print({json.dumps(marker)} + ' ' + JSON.stringify((() => {{ {code} }})()));")
+                       f"print({json.dumps(marker)} + ' '"
+                       f" + JSON.stringify((() => {{ {code} }})()));")
         (number,) = call(self.bus, "org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting",
                          "loadScript", GLib.Variant("(ss)", (file.name, marker)), "(i)")
         # KWin 5 has each script at /NUMBER, KWin 6 at /Scripting/ScriptNUMBER.
@@ -149,8 +150,7 @@ class TestWaylandDesktops(unittest.TestCase):
 
     def until(self, happened):
         """Waits for happened() as desktop.until does, but no longer than the game runs."""
-        seen = until(lambda: happened() or self.game.poll() is not None)
-        return happened() if seen is True and self.game.poll() is not None else seen
+        return until(happened, unless=lambda: self.game.poll() is not None)
 
     def windows(self):
         """The windows of this test's game, as it asked the compositor for them."""
