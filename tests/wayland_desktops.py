@@ -183,12 +183,12 @@ class TestWaylandDesktops(unittest.TestCase):
                         "the compositor did not ask the game's window to close")
 
     # The window as the compositor knows it: its title, the application id that its desktop
-    # entry and icon are named after, and a fixed size, its content 366 × 293. KWin says the
-    # same of it.
+    # entry and icon are named after, and a fixed size, its content 366 × 293 (in a frame of
+    # Qt's own, on Mutter; KWin draws its own). KWin says the same of it.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
-        self.assertIn(self.main.max_size, (SIZE, self.main.geometry[2:]))
+        self.assertIn(self.main.geometry[2:], (SIZE, self.main.max_size))
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((content.width, content.height), SIZE)
         if COMPOSITOR == "kwin":
