@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""The package's own tests (debian/tests) can fail: each runs against a staged install of this
+build, as the package lays it out, and passes on it, and fails on one made wrong for it: a game
+that ends with status 1 when its window is closed, an icon of the wrong size. Nothing is
+installed on this machine: the tests read the staged install through MURKDEN_ROOT.
+
+Run in a session (tests/session):  autopkgtest_faults.py BUILD-DIR SOURCE-DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BUILD = SOURCE = None  # from the command line
+ICONS = "usr/share/icons/hicolor/{0}x{0}/apps/org.murkden.murkden.png"
+
+
+def staged(folder):
+    """This build installed under folder as the package installs it, its manual page compressed
+    as debhelper does."""
+    subprocess.run(["cmake", "--install", BUILD, "--prefix", "/usr"], check=True, timeout=120,
+                   env=dict(os.environ, DESTDIR=folder), stdout=subprocess.DEVNULL)
+    subprocess.run(["gzip", "-n9", f"{folder}/usr/share/man/man6/murkden.6"], check=True,
+                   timeout=60)
+    return folder
+
+
+def crashes_on_close(root):
+    """The game, ending with status 1 however it ends."""
+    game = f"{root}/usr/bin/murkden"
+    os.rename(game, game + ".real")
+    with open(game, "w") as wrapper:
+        wrapper.write(f'#!/bin/sh\n"{game}.real" "$@"\nexit 1\n')
+    os.chmod(game, 0o755)
+
+
+def wrong_icon(root):
+    """The 32 × 32 icon is the 16 × 16 one."""
+    shutil.copyfile(f"{root}/{ICONS.format(16)}", f"{root}/{ICONS.format(32)}")
+
+
+class TestAutopkgtestFaults(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp()  # in the session's own folder, which goes with it
+
+    def run_test(self, name, root):
+        # As autopkgtest runs it: with no platform of Qt's asked for.
+        environment = {key: value for key, value in os.environ.items()
+                       if key != "QT_QPA_PLATFORM"}
+        test = subprocess.run([os.path.join(SOURCE, "debian", "tests", name)],
+                              env=dict(environment, MURKDEN_ROOT=root), stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=300)
+        return test.returncode, test.stdout + test.stderr
+
+    def test_each_fails_on_its_fault(self):
+        for fault, breaks in [(None, None), (crashes_on_close, "plays"),
+                              (wrong_icon, "installed-files")]:
+            root = staged(os.path.join(self.folder, fault.__name__ if fault else "as-built"))
+            if fault:
+                fault(root)
+            for name in ("plays", "installed-files"):
+                with self.subTest(fault=fault and fault.__doc__, test=name):
+                    status, said = self.run_test(name, root)
+                    if name == breaks:
+                        self.assertNotEqual(status, 0, said)
+                    else:
+                        self.assertEqual(status, 0, said)
+
+
+if __name__ == "__main__":
+    BUILD, SOURCE = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
