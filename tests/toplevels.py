@@ -27,9 +27,10 @@ class Toplevel(NamedTuple):
 
 # As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", from 14
 # on with "(PID 43)" after the client, and an event with "ev" for "rq". libwayland's server log
-# has "[ 318733.815] wl_surface@14.attach(...)" for a request (libwayland 1.23 writes "#" for "@")
-# and " -> " before an event, and names no client: such a log has one client at a time.
-MESSAGE = re.compile(r"(?:client (\w+)(?: \(PID \d+\))? (rq|ev) |^\[[\d. ]+\]\s+(-> )?)"
+# has "[ 318733.815] wl_surface@14.attach(...)" for a request (libwayland 1.23 writes "#" for "@",
+# and 1.24 the time of day, "[06:06:41.996259]") and " -> " before an event, and names no client:
+# such a log has one client at a time.
+MESSAGE = re.compile(r"(?:client (\w+)(?: \(PID \d+\))? (rq|ev) |^\[[\d.: ]+\]\s+(-> )?)"
                      r"(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
 OBJECT = re.compile(r"[@#](\d+)")
 

@@ -40,12 +40,35 @@ def call(bus, name, path, interface, method, arguments=None, answer="()"):
                          Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()
 
 
+def compositor_gone():
+    """Whether the compositor has ended (or become a zombie of the session's)."""
+    try:
+        with open(f"/proc/{os.environ['MURKDEN_COMPOSITOR_PID']}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+def wait_for_service(bus, name):
+    """Waits until the compositor has its D-Bus service, which it has once it has started; if it
+    ends before, fails with what it said."""
+    def owned():
+        return call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                    "org.freedesktop.DBus", "NameHasOwner", GLib.Variant("(s)", (name,)),
+                    "(b)")[0]
+    if not until(owned, unless=compositor_gone):
+        with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
+            said = [line.strip() for line in log if not line.startswith("[")]
+        raise AssertionError(f"{COMPOSITOR} did not start: " + " | ".join(said[-5:]))
+
+
 class KWin:
     """KWin's scripting, over its D-Bus service: a script's print() goes to KWin's log."""
     run = 0
 
     def __init__(self, bus):
         self.bus = bus
+        wait_for_service(bus, "org.kde.KWin")
 
     def script(self, code):
         """Runs a KWin script, and returns what it printed as JSON, once it has."""
@@ -99,6 +122,7 @@ class Mutter:
     def __init__(self, bus):
         self.bus = bus
         name = "org.gnome.Mutter.RemoteDesktop"
+        wait_for_service(bus, name)
         (path,) = call(bus, name, "/org/gnome/Mutter/RemoteDesktop", name, "CreateSession",
                        None, "(o)")
         self.session = (name, path, name + ".Session")
@@ -150,7 +174,7 @@ class TestWaylandDesktops(unittest.TestCase):
 
     def until(self, happened):
         """Waits for happened() as desktop.until does, but no longer than the game runs."""
-        return until(happened, unless=lambda: self.game.poll() is not None)
+        return until(happened, unless=lambda: self.game.poll() is not None or compositor_gone())
 
     def windows(self):
         """The windows of this test's game, as it asked the compositor for them."""
@@ -184,11 +208,13 @@ class TestWaylandDesktops(unittest.TestCase):
 
     # The window as the compositor knows it: its title, the application id that its desktop
     # entry and icon are named after, and a fixed size, its content 366 × 293 (in a frame of
-    # Qt's own, on Mutter; KWin draws its own). KWin says the same of it.
+    # Qt's own on Mutter; KWin draws its own). KWin says the same of it.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
-        self.assertIn(self.main.geometry[2:], (SIZE, self.main.max_size))
+        # Qt asks for the content's size or its frame's, and the window's geometry is the one or
+        # the other, as the frame is Qt's or the compositor's.
+        self.assertIn(SIZE, (self.main.geometry[2:], self.main.max_size))
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((content.width, content.height), SIZE)
         if COMPOSITOR == "kwin":
