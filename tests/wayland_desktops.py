@@ -103,8 +103,8 @@ class KWin:
         """How KWin sees each window of the game."""
         return self.script(f"""return windows.filter(w => w.pid == {pid}).map(w => ({{
             caption: w.caption, desktopFileName: w.desktopFileName,
-            width: w.clientGeometry ? w.clientGeometry.width : w.frameGeometry.width,
-            height: w.clientGeometry ? w.clientGeometry.height : w.frameGeometry.height,
+            width: (w.clientGeometry || w.bufferGeometry).width,
+            height: (w.clientGeometry || w.bufferGeometry).height,
             resizeable: w.resizeable, modal: w.modal,
             transientFor: w.transientFor ? w.transientFor.caption : null}}));""")
 
@@ -198,13 +198,15 @@ class TestWaylandDesktops(unittest.TestCase):
         self.assertTrue(self.until(lambda: text.queryText().getText(0, -1) == command))
         find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction().doAction(0)
 
-    def close(self, box_open=False):
-        """The desktop asks the window to close, and the compositor tells the game so."""
-        before = self.now(self.main).closes
+    def close(self, box_open=False, reaches=None):
+        """The desktop asks the window to close, and the compositor tells the game so: asks the
+        window, or the window that reaches."""
+        reaches = reaches or self.main
+        before = self.now(reaches).closes
         self.compositor.close(self.game.pid, box_open) if COMPOSITOR == "mutter" else \
             self.assertEqual(self.compositor.close(self.game.pid), 1)
-        self.assertTrue(self.until(lambda: self.now(self.main).closes > before),
-                        "the compositor did not ask the game's window to close")
+        self.assertTrue(self.until(lambda: self.now(reaches).closes > before),
+                        f"the compositor did not ask the game's {reaches.title} to close")
 
     # The window as the compositor knows it: its title, the application id that its desktop
     # entry and icon are named after, and a fixed size, its content 366 × 293 (in a frame of
@@ -212,16 +214,21 @@ class TestWaylandDesktops(unittest.TestCase):
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
-        # Qt asks for the content's size or its frame's, and the window's geometry is the one or
-        # the other, as the frame is Qt's or the compositor's.
-        self.assertIn(SIZE, (self.main.geometry[2:], self.main.max_size))
+        # The window's geometry is its content (where the compositor draws the frame) or its
+        # content in the frame that Qt draws; Qt asks for a size of one or the other (Qt 6.4 the
+        # content's, 6.8 and later the frame's, even where the compositor draws it).
+        geometry = self.main.geometry[2:]
+        self.assertTrue(SIZE in (geometry, self.main.max_size) or geometry == self.main.max_size,
+                        f"the window is {geometry}, and asks for {self.main.max_size}")
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((content.width, content.height), SIZE)
         if COMPOSITOR == "kwin":
+            # KWin's client area (KWin 6's clientGeometry, the buffer's in KWin 5), its own frame
+            # left out, is the window at the size it asked for, with any frame of Qt's.
             seen = self.compositor.windows(self.game.pid)
             self.assertEqual(seen, [{"caption": WINDOW_TITLE, "desktopFileName": APP_ID,
-                                     "width": SIZE[0], "height": SIZE[1], "resizeable": False,
-                                     "modal": False, "transientFor": None}])
+                                     "width": geometry[0], "height": geometry[1],
+                                     "resizeable": False, "modal": False, "transientFor": None}])
 
     # A press shows the new scene; with no box open, a request to close ends the game with
     # status 0.
@@ -232,8 +239,9 @@ class TestWaylandDesktops(unittest.TestCase):
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
     # The run-away box belongs to the window, and holds it back: a request to close the window
-    # while the box is open is refused, the box stays and OK still dismisses it. Then a request
-    # to close ends the game.
+    # while the box is open is refused, the box stays and OK still dismisses it (where the
+    # compositor knows that the box is modal, it may ask the box instead). Then a request to
+    # close ends the game.
     def test_box_holds_back_a_close(self):
         self.press("go away")
         boxes = self.until(lambda: [w for w in self.windows() if w.title == BOX_TITLE
@@ -257,13 +265,20 @@ class TestWaylandDesktops(unittest.TestCase):
             if ("xdg_dialog_v1", "set_modal") in said:
                 self.assertTrue(seen[BOX_TITLE]["modal"])
 
-        self.close(box_open=True)
-        self.assertIsNone(self.game.poll(), "the game ended while its box was open")
-        self.assertFalse(self.now(self.main).gone, "the window went while its box was open")
-        self.assertFalse(self.now(box).gone, "the box went with the request to close")
-        self.assertEqual(self.scene(), OUTSIDE)
-        find(alerts[0], pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryAction().doAction(0)
-        self.assertTrue(self.until(lambda: self.now(box).gone), "OK did not dismiss the box")
+        if COMPOSITOR == "mutter" and ("xdg_dialog_v1", "set_modal") in said:
+            # Mutter keeps the keyboard on a box that it knows to be modal: the desktop's request
+            # goes to the box, which goes as when dismissed, and the game goes on.
+            closes = self.now(self.main).closes
+            self.close(box_open=True, reaches=box)
+            self.assertEqual(self.now(self.main).closes, closes)
+        else:
+            self.close(box_open=True)
+            self.assertIsNone(self.game.poll(), "the game ended while its box was open")
+            self.assertFalse(self.now(self.main).gone, "the window went while its box was open")
+            self.assertFalse(self.now(box).gone, "the box went with the request to close")
+            self.assertEqual(self.scene(), OUTSIDE)
+            find(alerts[0], pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryAction().doAction(0)
+        self.assertTrue(self.until(lambda: self.now(box).gone), "the box did not go")
         self.shows(START)
         self.assertIsNone(self.game.poll())
 
