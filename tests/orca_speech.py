@@ -13,6 +13,7 @@ Orca runs as on a desktop, with a private home, speaking through speech-dispatch
 into a PulseAudio null sink (speech-dispatcher hangs without a sound server). Its debug log goes
 to a terminal, where Python writes line by line; its "SPEECH OUTPUT" lines are what it says.
 """
+import importlib.util
 import os
 import pty
 import queue
@@ -23,6 +24,7 @@ import tempfile
 import threading
 import time
 import unittest
+from pathlib import Path
 
 from desktop import PATIENCE, start_accessibility_bus, until, xdotool
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
@@ -55,15 +57,17 @@ def says(said, expected):
     return game_words(said) == game_words(expected)
 
 
-# Orca 48 and later keep what they last read of an object for up to two seconds, and say when they
-# forget: a player takes longer than that to type or to read a box, so the test waits for it.
-FORGETS = "GENERATOR: Clearing cache."
+# Orca 48 and later keep what they last read of an object (its description among it) for up to
+# two seconds, and say in their log when they forget it: a player takes longer than that to type
+# or to read a box, so the test waits for it where Orca's own code says that it forgets so.
+FORGETS = re.compile(r"GENERATOR: Clearing cache\.|Invalidating .*Generator\.description")
 
 
 def orca_forgets():
-    version = subprocess.run(["orca", "--version"], capture_output=True, text=True,
-                             timeout=PATIENCE).stdout
-    return int(re.search(r"(\d+)\.\d+", version).group(1)) >= 48
+    orca = importlib.util.find_spec("orca").submodule_search_locations[0]
+    generator = (Path(orca) / "generator.py").read_text(errors="replace")
+    return "GENERATOR: Clearing cache." in generator or (
+        "Generator.description" in generator and "clear_interval_seconds" in generator)
 
 
 GAME = None  # the program, from the command line
@@ -98,7 +102,7 @@ class Orca:
                 found = spoken.search(line)
                 if found:
                     self.said.put(found.group(1).strip())
-                elif self.forgets and self.forgets in line:
+                elif self.forgets and self.forgets.search(line):
                     with self.forgotten:
                         self.times_forgotten += 1
                         self.forgotten.notify_all()
