@@ -167,6 +167,9 @@ void Form1::message(const QString &text)
 {
     QMessageBox box(
         QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    // Its text is for reading, not for selecting: a screen reader passes over a text that takes
+    // the focus when it reads a box.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     press.boxShown = true;
     box.exec();
     // A window manager gives the keyboard back to the window; without one nothing would.
