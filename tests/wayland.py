@@ -15,21 +15,18 @@ events; what the window holds, from the accessibility bus.
 import os
 import re
 import statistics
-import subprocess
 import sys
 import unittest
-import warnings
 from pathlib import Path
 
 import pyatspi
 from Xlib import X, display
 
-from desktop import find, start_accessibility_bus, until, xdotool
-from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1,
-                    WINDOW_TITLE)
-from toplevels import toplevels
+from desktop import find, until, xdotool
+from scenes import BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1
+from wayland_game import WaylandGameTest
 
-GAME = APP_ID = None  # the program and its application id, from the command line
+APP_ID = None  # the application id, from the command line
 PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
 # The window's size, and the compositor's one output, in logical pixels (tests/session).
@@ -112,62 +109,33 @@ class Screen:
         return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
 
-class TestWayland(unittest.TestCase):
+class TestWayland(WaylandGameTest):
     """One game per test, at the compositor's scale."""
 
     @classmethod
     def setUpClass(cls):
-        # pyatspi calls what libatspi has since renamed.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-        start_accessibility_bus()
+        super().setUpClass()
         cls.x_display = display.Display()
-        # As a Wayland desktop starts a program: Qt picks its Wayland platform by itself, and
-        # the game has no X11 display to fall back on.
-        cls.environment = {name: value for name, value in os.environ.items()
-                           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
-        cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
     @classmethod
     def tearDownClass(cls):
         cls.x_display.close()
 
     def setUp(self):
-        self.already = len(toplevels())
-        self.game = subprocess.Popen([GAME], env=self.environment)
-        self.addCleanup(self.game.wait)
-        self.addCleanup(self.game.kill)
-        self.main = self.until(lambda: next((w for w in self.windows() if w.title == WINDOW_TITLE
-                                        and w.geometry), None))
-        self.assertIsNotNone(self.main, "the game's window never appeared")
-        frames = self.until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
-                                if app and app.get_process_id() == self.game.pid
-                                for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
-        self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
-        self.frame = frames[0]
+        super().setUp()
         self.last_scene = START
         # The window's frame, as the game draws it around its content, is all that shows on the
         # black desktop.
         self.pointer_away()
-        frame = self.until(lambda: self.frame_on_screen(self.main_window()))
-        self.assertTrue(frame, f"the window never showed at its size: {self.main_window()}")
-        self.main = self.main_window()
+        frame = self.until(lambda: self.frame_on_screen(self.now(self.main)))
+        self.assertTrue(frame, f"the window never showed at its size: {self.now(self.main)}")
+        self.main = self.now(self.main)
         self.origin = self.content_origin(frame[:2], self.main, self.frame)
-
-    def until(self, happened):
-        """Waits for happened() as desktop.until does, but no longer than the game runs."""
-        return until(happened, unless=lambda: self.game.poll() is not None)
-
-    def windows(self):
-        """The windows of this test's game."""
-        return toplevels()[self.already:]
 
     @staticmethod
     def pointer_away():
         """The pointer off the compositor's window, where its cursor does not show."""
         xdotool("mousemove", "1279", "1023")
-
-    def main_window(self):
-        return next(w for w in self.windows() if w.toplevel == self.main.toplevel)
 
     def frame_on_screen(self, window):
         """Where the window's frame is on the desktop, once it shows at the size asked for."""
@@ -186,12 +154,6 @@ class TestWayland(unittest.TestCase):
         border = (width - extents.width) // 2
         top = height - extents.height - border
         return frame[0] + (border - x) * SCALE, frame[1] + (top - y) * SCALE
-
-    def label(self, index):
-        return find(self.frame, pyatspi.ROLE_LABEL)[index].name
-
-    def scene(self):
-        return self.label(0), self.label(1)
 
     def shows(self, scene):
         """Waits for the window to show this scene, or another than it showed last; then fails
@@ -360,5 +322,5 @@ class TestWayland(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    GAME, APP_ID = sys.argv[1], sys.argv[2]
+    WaylandGameTest.program, APP_ID = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -17,20 +17,19 @@ closes the window, as its task bar's Close does.
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
-import warnings
 
 import pyatspi
 from gi.repository import Gio, GLib
 
-from desktop import PATIENCE, find, start_accessibility_bus, until
+from desktop import PATIENCE, find, until
 from scenes import BOX_TITLE, CAVE, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
-from toplevels import messages, toplevels
+from toplevels import messages
+from wayland_game import WaylandGameTest
 
-GAME = APP_ID = None  # the program and its application id, from the command line
+APP_ID = None  # the application id, from the command line
 COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
 SIZE = (366, 293)  # the window's content, in logical pixels
 
@@ -143,49 +142,17 @@ class Mutter:
         self.keys("Alt+F4")
 
 
-class TestWaylandDesktops(unittest.TestCase):
+class TestWaylandDesktops(WaylandGameTest):
     """One game per test, under the session's compositor."""
 
     @classmethod
     def setUpClass(cls):
-        # pyatspi calls what libatspi has since renamed.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-        start_accessibility_bus()
+        super().setUpClass()
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         cls.compositor = {"kwin": KWin, "mutter": Mutter}[COMPOSITOR](bus)
-        # As a Wayland desktop starts a program: Qt picks its Wayland platform by itself.
-        cls.environment = {name: value for name, value in os.environ.items()
-                           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
-        cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
-    def setUp(self):
-        self.already = len(toplevels())
-        self.game = subprocess.Popen([GAME], env=self.environment)
-        self.addCleanup(self.game.wait)
-        self.addCleanup(self.game.kill)
-        self.main = self.until(lambda: next((w for w in self.windows()
-                                             if w.title == WINDOW_TITLE and w.geometry), None))
-        self.assertIsNotNone(self.main, "the game's window never appeared")
-        frames = self.until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
-                                     if app and app.get_process_id() == self.game.pid
-                                     for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
-        self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
-        self.frame = frames[0]
-
-    def until(self, happened):
-        """Waits for happened() as desktop.until does, but no longer than the game runs."""
-        return until(happened, unless=lambda: self.game.poll() is not None or compositor_gone())
-
-    def windows(self):
-        """The windows of this test's game, as it asked the compositor for them."""
-        return toplevels()[self.already:]
-
-    def now(self, window):
-        return next(w for w in self.windows() if w.toplevel == window.toplevel)
-
-    def scene(self):
-        labels = find(self.frame, pyatspi.ROLE_LABEL)
-        return labels[0].name, labels[1].name
+    def ended(self):
+        return super().ended() or compositor_gone()
 
     def shows(self, scene):
         self.until(lambda: self.scene() == scene)
@@ -288,5 +255,5 @@ class TestWaylandDesktops(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    GAME, APP_ID = sys.argv[1], sys.argv[2]
+    WaylandGameTest.program, APP_ID = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

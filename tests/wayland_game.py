@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""What the tests that play the game natively on Wayland share: one game per test, started as a
+Wayland desktop starts it, and its window found as the compositor has it (tests/toplevels.py)
+and on the accessibility bus."""
+import os
+import subprocess
+import unittest
+import warnings
+
+import pyatspi
+
+from desktop import find, start_accessibility_bus, until
+from scenes import WINDOW_TITLE
+from toplevels import toplevels
+
+
+class WaylandGameTest(unittest.TestCase):
+    """Before each test the game, its window (main, as asked for) and its frame on the bus."""
+    program = None  # the game, which the test sets from its command line
+
+    @classmethod
+    def setUpClass(cls):
+        # pyatspi calls what libatspi has since renamed.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+        start_accessibility_bus()
+        # As a Wayland desktop starts a program: Qt picks its Wayland platform by itself, and
+        # the game has no X11 display to fall back on.
+        cls.environment = {name: value for name, value in os.environ.items()
+                           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
+        cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def setUp(self):
+        self.already = len(toplevels())
+        self.game = subprocess.Popen([self.program], env=self.environment)
+        self.addCleanup(self.game.wait)
+        self.addCleanup(self.game.kill)
+        self.main = self.until(lambda: next((w for w in self.windows()
+                                             if w.title == WINDOW_TITLE and w.geometry), None))
+        self.assertIsNotNone(self.main, "the game's window never appeared")
+        frames = self.until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
+                                     if app and app.get_process_id() == self.game.pid
+                                     for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
+        self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
+        self.frame = frames[0]
+
+    def ended(self):
+        """Whether what the test waits for can no longer come: the game has ended."""
+        return self.game.poll() is not None
+
+    def until(self, happened):
+        """Waits for happened() as desktop.until does, but no longer than it can come."""
+        return until(happened, unless=self.ended)
+
+    def windows(self):
+        """The windows of this test's game, as it asked the compositor for them."""
+        return toplevels()[self.already:]
+
+    def now(self, window):
+        """The window as it is now."""
+        return next(w for w in self.windows() if w.toplevel == window.toplevel)
+
+    def scene(self):
+        labels = find(self.frame, pyatspi.ROLE_LABEL)
+        return labels[0].name, labels[1].name
