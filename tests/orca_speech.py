@@ -26,7 +26,9 @@ import time
 import unittest
 from pathlib import Path
 
-from desktop import PATIENCE, start_accessibility_bus, until, xdotool
+import pyatspi
+
+from desktop import PATIENCE, find, start_accessibility_bus, until, xdotool
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
 
@@ -235,6 +237,21 @@ def walk_with_orca(check):
         "mousemove", "--window", window, *map(str, GO), "click", "1")
     hears("a click on Go is heard as the question", [OUTSIDE.prompt], *click)
     back_to_the_box(OUTSIDE)
+
+    # With the focus in the command box, Go pressed by its accessibility action, as a screen
+    # reader's review mode or a switch device presses it: the new scene is heard all the same.
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "10", "go in")
+    go_button = next(button for app in pyatspi.Registry.getDesktop(0)
+                     if app and app.get_process_id() == game.pid
+                     for button in find(app, pyatspi.ROLE_PUSH_BUTTON, "Go"))
+    orca.forget()
+    go_button.queryAction().doAction(0)
+    # Orca 48 also says the command box's new name, the new question, as the focus's name.
+    heard = orca.hear(lambda said: says(said, str(CAVE)))
+    check("Go pressed away from the focus is heard as the new scene",
+          says(heard[-1], str(CAVE)) and (heard[:-1] == [] or len(heard) == 2
+                                          and says(heard[0], CAVE.prompt)), heard)
 
     # The game ends before the session's servers, which it would otherwise see go; Orca and the
     # sound server end with the session: Orca on its own may take long to say goodbye.
