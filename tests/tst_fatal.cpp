@@ -180,7 +180,9 @@ private slots:
         // requests they make.
         QProcess compositor;
         if (onWayland) {
-            const QString socket = u"wayland-murkden-fatal"_s;
+            // A socket of each row's own: the compositor before may not have removed its own yet.
+            static int compositors = 0;
+            const QString socket = u"wayland-murkden-fatal-%1"_s.arg(++compositors);
             compositor.setProcessChannelMode(QProcess::MergedChannels);
             compositor.start(u"weston"_s,
                 {u"--backend=headless-backend.so"_s, u"--use-pixman"_s, u"--no-config"_s,
