@@ -8,6 +8,8 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
 {
@@ -20,5 +22,13 @@ int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
     form.show();
     if (onShown)
         onShown(form);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland platform can hang for ever tearing down its connection (its event thread
+    // waits on a read that the main thread began), once the window is already gone. The game
+    // keeps nothing that needs the teardown, so on Wayland it ends at once, as a failure does.
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -26,8 +26,6 @@ import time
 import unittest
 from pathlib import Path
 
-import pyatspi
-
 from desktop import PATIENCE, find, start_accessibility_bus, until, xdotool
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
@@ -242,6 +240,7 @@ def walk_with_orca(check):
     # reader's review mode or a switch device presses it: the new scene is heard all the same.
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "10", "go in")
+    import pyatspi  # only now: the walk's Orca starts on a bus that no other client has asked for
     go_button = next(button for app in pyatspi.Registry.getDesktop(0)
                      if app and app.get_process_id() == game.pid
                      for button in find(app, pyatspi.ROLE_PUSH_BUTTON, "Go"))
