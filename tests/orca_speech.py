@@ -125,9 +125,12 @@ class Orca:
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
             try:
-                said = self.said.get(timeout=deadline - time.monotonic())
+                said = self.said.get(timeout=max(0, min(1, deadline - time.monotonic())))
             except queue.Empty:
-                break
+                if self.process.poll() is not None:
+                    raise AssertionError(f"Orca ended with status {self.process.returncode}"
+                                         f" after saying {heard!r}")
+                continue
             if of_the_game and not game_words(said):
                 continue
             heard.append(said)
@@ -190,8 +193,13 @@ def walk_with_orca(check):
         check(what, len(heard) == len(expected)
               and all(says(said, wanted) for said, wanted in zip(heard, expected)), heard)
 
-    hears("the window is announced, then the command box named by the question, and the scene",
-          [WINDOW_TITLE, START.prompt, START.description])
+    # On Wayland the compositor activates the window as it likes: Orca may come to the command box
+    # without naming the window first.
+    first = orca.hear(lambda said: says(said, START.description))
+    check("the window is announced, then the command box named by the question, and the scene",
+          len(first) in (2, 3) and all(map(says, first, [WINDOW_TITLE, START.prompt,
+                                                         START.description][-len(first):]))
+          and (len(first) == 3 or on_wayland), first)
 
     def back_to_the_box(scene):
         """Shift+Tab back to the box, which is named by the question (as often as Orca likes, as
