@@ -3,23 +3,20 @@
 #pragma once
 
 class QString;
-class QWidget;
 
 // The game cannot go on: tells the player why, on the terminal and, where a screen shows the
-// game, in a message box, then ends the program with status 1.
+// game, in a message box, then ends the program with status 1. From the main thread, which shows
+// the box.
 [[noreturn]] void fatal(const QString &what);
 
-// From here on a failure of Qt's to open the display, or the display gone, ends the program as
-// fatal() does, with status 1 and one line saying why, instead of Qt's abort and its own words.
-// Any other fatal error of Qt's (an assertion, a misuse of Qt) is said in the game's one line
-// too, and then Qt aborts. Qt's other messages are held back until the window first shows: if
-// the display cannot be opened, or goes away before then, they only lead up to that line, and
-// the player sees that line alone. Call it before the application is made.
-void catchFatalErrors();
+// The game's last line, for a failure seen on any thread: says why on the terminal and ends the
+// program at once with status 1. The first thread to call it says its line; any other waits for
+// the end, so that the line is the last thing said.
+[[noreturn]] void endWithLine(const QString &why);
 
-// The display is open: from now on a fatal error of Qt's is a fault of the program's.
-void displayOpened();
+// A thread that calls this once the game's last line is under way waits for the end; otherwise it
+// returns at once. From any thread.
+void waitIfEnding();
 
-// The game's window is made, and not shown yet: once it first shows, the messages held back
-// reach the terminal after all, and from then on every message reaches it at once.
-void windowMade(QWidget &window);
+// One line in the game's name on the terminal, from any thread.
+void sayLine(const QString &what);

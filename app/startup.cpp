@@ -4,8 +4,8 @@
 
 #include "application.h"
 #include "command1_click.h"
-#include "fatal.h"
 #include "form1.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -13,7 +13,7 @@
 
 int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
 {
-    catchFatalErrors();
+    catchFatalErrors(argc, argv);
     QApplication app(argc, argv);
     displayOpened();
     setUpApplication();

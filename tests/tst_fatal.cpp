@@ -48,14 +48,14 @@ class TestFatal : public QObject
 private slots:
     void failure_data()
     {
-        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("command"); // the program, and its arguments
         QTest::addColumn<QStringList>("environment"); // NAME=VALUE is set, -NAME removed
         QTest::addColumn<Then>("then");
         QTest::addColumn<QString>("said"); // %1: the game's display, X11's or Wayland's
         QTest::addColumn<bool>("aborts"); // rather than ending with status 1
-        const QString game = qEnvironmentVariable("MURKDEN_PROGRAM");
+        const QStringList game {qEnvironmentVariable("MURKDEN_PROGRAM")};
         const QString helpers = QCoreApplication::applicationDirPath();
-        const QString withoutWayland = qEnvironmentVariable("MURKDEN_WITHOUT_WAYLAND");
+        const QStringList withoutWayland {qEnvironmentVariable("MURKDEN_WITHOUT_WAYLAND")};
         const QStringList noDisplay {
             u"-DISPLAY"_s, u"-WAYLAND_DISPLAY"_s, u"-QT_QPA_PLATFORM"_s, u"-XDG_SESSION_TYPE"_s};
         const QString wayland = u"WAYLAND_DISPLAY=wayland-murkden-none"_s;
@@ -111,6 +111,14 @@ private slots:
             << u"murkden: cannot open the game's window on the Wayland display \"wayland-0\""_s
                 + nowhere
             << false;
+        // Asked for on the command line as in the environment: libwayland's line is not said.
+        QTest::newRow("Wayland alone asked for by the program's arguments, and no runtime folder")
+            << game + QStringList {u"-platform"_s, u"wayland"_s}
+            << noDisplay + QStringList {u"-XDG_RUNTIME_DIR"_s} << Then::Nothing
+            << u"murkden: cannot open the game's window on the Wayland display \"wayland-0\" "
+               u"(XDG_RUNTIME_DIR is not set)"_s
+                + nowhere
+            << false;
         QTest::newRow("only Wayland's display, and no Wayland plugin")
             << withoutWayland << noDisplay + QStringList {wayland} << Then::Nothing
             << u"murkden: the game's window needs an X11 display, as Qt's Wayland plugin is not "
@@ -133,14 +141,15 @@ private slots:
             << u"murkden: the Wayland display \"%1\" has gone away, and the game with it"_s
             << false;
         QTest::newRow("a missing picture")
-            << helpers + u"/without_pictures"_s << QStringList {u"QT_QPA_PLATFORM=offscreen"_s}
-            << Then::Nothing << u"murkden: the picture :/pictures/dark.bmp is missing"_s << false;
+            << QStringList {helpers + u"/without_pictures"_s}
+            << QStringList {u"QT_QPA_PLATFORM=offscreen"_s} << Then::Nothing
+            << u"murkden: the picture :/pictures/dark.bmp is missing"_s << false;
         QTest::newRow("a damaged picture, on a screen")
-            << helpers + u"/damaged_picture"_s << QStringList {} << Then::BoxIsClosed
+            << QStringList {helpers + u"/damaged_picture"_s} << QStringList {} << Then::BoxIsClosed
             << u"murkden: the picture :/pictures/dark.bmp is damaged: it has 400 bytes instead "
                u"of 822"_s
             << false;
-        const QString faulty = helpers + u"/fails_after_start"_s;
+        const QStringList faulty {helpers + u"/fails_after_start"_s};
         QTest::newRow("an assertion, once the window is shown")
             << faulty << QStringList {u"MURKDEN_FAULT=assertion"_s} << Then::Nothing
             << u"murkden: ASSERT failure in Form1: \"the window is shown\", file "
@@ -153,7 +162,7 @@ private slots:
 
     void failure()
     {
-        QFETCH(QString, program);
+        QFETCH(QStringList, command);
         QFETCH(QStringList, environment);
         QFETCH(Then, then);
         QFETCH(QString, said);
@@ -201,7 +210,7 @@ private slots:
         QProcess game;
         game.setProcessEnvironment(changed);
         game.setChildProcessModifier(noCoreFile);
-        game.start(program);
+        game.start(command.first(), command.mid(1));
         QVERIFY(game.waitForStarted(patience));
         if (then == Then::ServerGoesAway) {
             QProcess search;

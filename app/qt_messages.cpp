@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Murkden developers
+// SPDX-License-Identifier: MIT
+#include "qt_messages.h"
+
+#include "display_failure.h"
+#include "fatal.h"
+#include "held_messages.h"
+
+#include <QByteArray>
+#include <atomic>
+#include <cstdarg>
+#include <dlfcn.h>
+
+namespace {
+
+// Qt's own handler, set before Qt's first message and never changed after.
+QtMessageHandler qtHandler = nullptr;
+// Made at run time and never destroyed: Qt's threads may still say something as the program ends.
+HeldMessages *const held = new HeldMessages;
+// Until the display is open, a fatal error of Qt's is its failure to open it.
+std::atomic_bool displayOpen = false;
+
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    waitIfEnding();
+    if (const QString gone = displayGoneAway(message); !gone.isEmpty())
+        endWithLine(gone);
+    if (type == QtFatalMsg) {
+        // Before the display is open, Qt's fatal error is its failure to open it, in words that
+        // send the player off to reinstall.
+        if (!displayOpen)
+            endWithLine(cannotOpenDisplay(held->messages(), message));
+        // Any other is a fault of the program's, an assertion or a misuse of Qt: Qt ends the
+        // program with an abort once this returns, which leaves a developer a core to read.
+        sayLine(message.section(u'\n', 0, 0));
+        return;
+    }
+    if (!held->hold(type, context, message))
+        qtHandler(type, context, message);
+}
+
+// Whether Qt may try Wayland: in a Wayland session, or when asked for it, by the environment or
+// by the program's arguments, where Qt takes -platform (or --platform) and the name after it.
+bool mayTryWayland(int argc, char *argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            platform = argv[i + 1];
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == "wayland" || platform.contains("wayland");
+}
+
+// libwayland writes its errors straight to stderr, where they would come before the game's own
+// line. Passed to Qt's messages, they are held back like those.
+void onWaylandLog(const char *format, va_list arguments)
+{
+    qWarning("%s", qUtf8Printable(QString::vasprintf(format, arguments).trimmed()));
+}
+
+// The library is Qt's Wayland plugin's own, loaded here only where it is installed and Qt may
+// try Wayland.
+void takeWaylandLog(int argc, char *argv[])
+{
+    if (!mayTryWayland(argc, argv))
+        return;
+    using Handler = void (*)(const char *, va_list);
+    void *wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!wayland)
+        return;
+    if (auto setHandler
+        = reinterpret_cast<void (*)(Handler)>(dlsym(wayland, "wl_log_set_handler_client")))
+        setHandler(onWaylandLog);
+}
+
+} // namespace
+
+void catchFatalErrors(int argc, char *argv[])
+{
+    qtHandler = qInstallMessageHandler(onMessage);
+    takeWaylandLog(argc, argv);
+}
+
+void displayOpened()
+{
+    displayOpen = true;
+}
+
+void windowMade(QWidget &window)
+{
+    held->releaseOnFirstShow(window, qtHandler);
+}
