@@ -4,14 +4,13 @@
 
 #include <QWidget>
 
-// What a screen reader says after a press, wherever the focus is. With nothing listening, say()
-// does nothing at all.
-// Since Qt 6.8 it is an announcement of Qt's own, and the focus's own description is enough for
-// a new scene: Qt then tells assistive technology of each change of a description, and a screen
-// reader speaks a change of the focus's. Before it, it is a notification that only assistive
-// technology sees: never shown, so it paints nothing, takes no input and never touches the
-// window's layout. Each say() tells assistive technology that it has just appeared with the
-// text, and a screen reader speaks a notification as it appears.
+// What a screen reader says after a press, wherever the focus is: the one place that decides who
+// speaks then, the focus or the announcement. With nothing listening, it says nothing at all.
+// Since Qt 6.8 it is an announcement of Qt's own, and Qt tells assistive technology of each change
+// of a description, which a screen reader speaks of the focus. Before it, it is a notification
+// that only assistive technology sees: never shown, so it paints nothing, takes no input and never
+// touches the window's layout; each time it speaks, assistive technology is told that it has just
+// appeared with the text, and a screen reader speaks a notification as it appears.
 // It has Q_OBJECT because the application's accessibility factory knows it by its class name.
 class Announcement : public QWidget
 {
@@ -20,7 +19,22 @@ class Announcement : public QWidget
 public:
     explicit Announcement(QWidget *parent);
 
-    static constexpr bool focusDescriptionIsSpoken = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    // What a press of Go did, as the window tells it.
+    struct Press
+    {
+        bool boxShown; // a box was read in full, and the focus came back to the window after it
+        QString sceneBefore; // the scene and its question before the press, as Go describes it
+        QString scene; // the same after the press
+        QString question; // the question after the press, which names the command box
+        bool goHasFocus; // Go, which the scene describes, has the focus
+    };
 
+    // After a box the focus comes back to Go or the command box, where a screen reader reads the
+    // scene, so nothing more is said. Otherwise this says the new scene wherever the focus is,
+    // or only the question when the scene is still the one before. Where a screen reader hears
+    // Go's new description, and Go has the focus, that says the new scene.
+    void afterPress(const Press &press);
+
+private:
     void say(const QString &text);
 };

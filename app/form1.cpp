@@ -131,10 +131,6 @@ Form1::Form1(ClickHandler command1Click)
     setWindowIcon(icon);
 }
 
-// After a box the focus comes back to Go or Text1, where a screen reader reads the scene, so
-// nothing more is said. Otherwise the announcement says the new scene wherever the focus is, or
-// only the question when the scene is still the one before. Where a screen reader hears Go's new
-// description, and Go has the focus, that says the new scene.
 void Form1::pressGo()
 {
     // One press at a time: a message box holds back the player's input, but not a click made
@@ -143,15 +139,10 @@ void Form1::pressGo()
         return;
     const QScopedValueRollback running(press.running, true);
     press.boxShown = false;
-    if (command1Click)
-        command1Click(*this);
+    command1Click(*this);
     const QString before = std::exchange(press.scene, describeScene(*this));
-    if (press.boxShown)
-        return;
-    if (press.scene == before)
-        announcement->say(Label2->text());
-    else if (!(Announcement::focusDescriptionIsSpoken && Command1->hasFocus()))
-        announcement->say(press.scene);
+    announcement->afterPress(
+        {press.boxShown, before, press.scene, Label2->text(), Command1->hasFocus()});
 }
 
 // The box holds the window back, a request to close included. On X11 Qt refuses that request

@@ -25,7 +25,7 @@ public:
     // Runs once for every click of Command1, the Go button.
     using ClickHandler = std::function<void(Form1 &)>;
 
-    explicit Form1(ClickHandler command1Click = {});
+    explicit Form1(ClickHandler command1Click);
 
     // Label1's caption at start-up, written back after running away.
     static const QString helpText;
