@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString appId = u"org.murkden.murkden"_s;
+const QString appId = QStringLiteral(MURKDEN_APP_ID);
 
 // How long a program may take, even on a busy machine.
 constexpr int patience = 120000;
@@ -100,25 +100,11 @@ private slots:
         QCOMPARE(said, QByteArray());
     }
 
-    // Of the metainfo appstream says one thing only. The game has no homepage to name, which
-    // appstream 1.0 warns of; appstream 0.16 (Debian 12) does not know the developer tag yet, which
-    // 1.0 asks for in place of developer_name.
+    // Of the metainfo appstream says nothing but what the package's own check knows of it.
     void metainfoIsValid()
     {
         const QString metainfo = stage.filePath(u"share/metainfo/%1.metainfo.xml"_s.arg(appId));
-        QByteArray version;
-        QCOMPARE(run(u"appstreamcli"_s, {u"--version"_s}, &version), 0);
-        const QByteArray only = version.contains("version: 0.")
-            ? "I: org.murkden.murkden:9: unknown-tag developer"
-            : "W: org.murkden.murkden:~: url-homepage-missing";
-        QByteArray said;
-        run(u"appstreamcli"_s, {u"validate"_s, u"--pedantic"_s, u"--no-net"_s, metainfo}, &said);
-        QByteArrayList issues;
-        const QByteArrayList lines = said.split('\n');
-        for (const QByteArray &line : lines)
-            if (line.size() > 2 && line[1] == ':')
-                issues << line;
-        QCOMPARE(issues, QByteArrayList {only});
+        QCOMPARE(run(qEnvironmentVariable("MURKDEN_APPSTREAM_CHECK"), {metainfo}), 0);
     }
 
     // The window is matched with its desktop entry by the entry's name, which Qt hands on as the
