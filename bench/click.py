@@ -28,7 +28,7 @@ import time
 from Xlib import X, XK
 from Xlib.ext import damage, xtest
 
-from xscreen import ENVIRONMENT, connect
+from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
 from scenes import GO, TEXT1
@@ -66,7 +66,7 @@ class Program:
             event = next_event()
             if event.type == X.MapNotify:
                 geometry = event.window.get_geometry()
-                if (geometry.width, geometry.height) == (366, 293):
+                if (geometry.width, geometry.height) == WINDOW_SIZE:
                     return event.window
 
     def labels(self):

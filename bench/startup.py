@@ -17,7 +17,7 @@ import time
 from Xlib import X
 from Xlib.ext import damage
 
-from xscreen import ENVIRONMENT, connect
+from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
 
 WARM_UP = 3
 
@@ -47,7 +47,7 @@ def run(program):
                 watched.add(event.window.id)
             elif event.type == X.MapNotify and event.window.id in watched:
                 geometry = event.window.get_geometry()
-                if (geometry.width, geometry.height) == (366, 293):
+                if (geometry.width, geometry.height) == WINDOW_SIZE:
                     mapped = event.window.id
             elif event.type == screen.extension_event.DamageNotify and event.drawable.id == mapped:
                 elapsed = time.perf_counter() - start

@@ -3,8 +3,13 @@
 """What the benchmarks in the X server of $DISPLAY share: the programs' environment, and a
 connection that sees every new window and its damage."""
 import os
+import sys
 
 from Xlib import X, display
+
+# What the tests know of the game by heart.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from scenes import WINDOW_SIZE  # noqa: E402
 
 # What changes what Qt loads on a desktop: the programs run without it.
 ENVIRONMENT = {name: value for name, value in os.environ.items()

@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 QString brokenInvariant(const Sight &before, const Sight &after, const QString &typed,
     const QList<MessageBoxes::Box> &boxes)
 {
-    const int scene = after.number.toInt();
-    if (after.number != QString::number(scene) || scene < 1 || scene > 13)
+    const int now = after.number.toInt();
+    if (after.number != QString::number(now) || now < 1 || now > 13)
         return u"the scene number is \"%1\""_s.arg(after.number.left(40));
-    if (scene == 7)
+    if (now == 7)
         return u"the troll outlasted the press"_s;
-    if (scene == 2 && typed != u"quit")
+    if (now == 2 && typed != u"quit")
         return u"scene 2 stands after \"%1\", not after quit"_s.arg(typed.left(40));
 
     for (const QString &never : {u"Sword"_s, u"Pouch"_s, u"Helmet"_s, u"Gold coins"_s}) {
@@ -49,7 +49,7 @@ QString brokenInvariant(const Sight &before, const Sight &after, const QString &
     if (!scene::commandWords.contains(typed) && after.number != before.number && was != 2)
         return u"\"%1\" is no command, yet the scene went from %2 to %3"_s.arg(typed.left(40))
             .arg(was)
-            .arg(scene);
+            .arg(now);
     return {};
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -121,6 +122,9 @@ inline const std::array<Item, 9> items {{
         {296, 32, 33, 33}},
     {"Image11", QStringLiteral("gold-coins.bmp"), QStringLiteral("Gold coins"), {296, 64, 32, 32}},
 }};
+
+// The window's fixed size, its content without a frame, in logical pixels.
+inline constexpr QSize windowSize {366, 293};
 
 // Where the tests click into Text1 and on Go, in the window's coordinates.
 inline constexpr QPoint text1Point {188, 112};

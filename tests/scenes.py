@@ -27,6 +27,8 @@ AXE = Scene("You walk along and see an old, rusty axe. It is very sharp.", "Keep
 OUTSIDE = Scene("You are outside of a dark and scary-loking cave. You have nothing with you but "
                 "you want an adventure.", "Go in or go away?")
 WINDOW_TITLE, BOX_TITLE = "Murkden", "murkden"
+# The window's fixed size, its content without a frame, in logical pixels.
+WINDOW_SIZE = (366, 293)
 RAN_AWAY = "You either died or ran away. But be prepared to start over."
 
 # Where a player clicks into Text1 and on Go, in the window's coordinates.

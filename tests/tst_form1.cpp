@@ -61,12 +61,12 @@ private slots:
 
     void window()
     {
-        QCOMPARE(form->windowTitle(), u"Murkden"_s);
+        QCOMPARE(form->windowTitle(), scene::windowTitle);
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QCOMPARE(form->size(), QSize(366, 293));
+        QCOMPARE(form->size(), windowSize);
         // The whole layout scales with the screen: at a ratio of 2 the window is 732 × 586.
         const qreal ratio = form->devicePixelRatio();
-        QCOMPARE(form->grab().size(), (QSizeF(366, 293) * ratio).toSize());
+        QCOMPARE(form->grab().size(), (QSizeF(windowSize) * ratio).toSize());
         QCOMPARE(form->Command1->grab().size(), (QSizeF(81, 33) * ratio).toSize());
     }
 
@@ -102,7 +102,7 @@ private slots:
         row("Image9", "Picture", twips(4440, 0, 495, 495), {}, false);
         row("Image10", "Picture", twips(4440, 480, 495, 495), {}, false);
         row("Image11", "Picture", twips(4440, 960, 480, 480), {}, false);
-        row("Label2", "QLabel", twips(0, 1440, 1935, 495), u"____ or ____?"_s, true);
+        row("Label2", "QLabel", twips(0, 1440, 1935, 495), scene::start.prompt, true);
         row("Text1", "QLineEdit", twips(1920, 1440, 1815, 525), {}, true);
         row("Command1", "QPushButton", twips(3720, 1440, 1215, 495), u"Go"_s, true);
         row("Label3", "QLabel", twips(0, 1920, 4935, 255), u"1"_s, true);

@@ -22,20 +22,21 @@ namespace {
 
 using namespace scene;
 
-// A message box, and what the window shows behind it while it is open.
-struct Box
+// A message box as a walk expects it: what it says, and what the window shows behind it while
+// it is open.
+struct BoxSeen
 {
     QString message;
     Sight behind;
 
-    bool operator==(const Box &other) const
+    bool operator==(const BoxSeen &other) const
     {
         return message == other.message && behind == other.behind;
     }
 };
 
 // How a failed comparison shows what a box said.
-char *toString(const Box &box)
+char *toString(const BoxSeen &box)
 {
     QScopedArrayPointer<char> behind(toString(box.behind));
     return QTest::toString(
@@ -48,7 +49,7 @@ struct Press
 {
     QString typed;
     Sight after;
-    QList<Box> boxes;
+    QList<BoxSeen> boxes;
 };
 using Walk = QList<Press>;
 
@@ -172,12 +173,12 @@ private slots:
             // Says which press a failed comparison below belongs to.
             const auto where = qScopeGuard([&] {
                 if (QTest::currentTestFailed())
-                    qWarning("at %s", step.constData());
+                    qInfo("at %s", step.constData());
             });
             type(*form, press.typed);
             pressGo(*form);
 
-            QList<Box> seen;
+            QList<BoxSeen> seen;
             const QList<MessageBoxes::Box> opened = boxes.take();
             for (const MessageBoxes::Box &box : opened) {
                 seen.append({box.text, behind.takeFirst()});

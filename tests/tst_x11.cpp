@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(XServer::text(window, "WM_NAME"), scene::windowTitle);
     }
 
-    void size() const { QCOMPARE(XServer::size(window), QSize(366, 293)); }
+    void size() const { QCOMPARE(XServer::size(window), windowSize); }
 
     // The frame, the task bar and the window switcher show the torch, in whole blocks at every
     // size the window offers (_NET_WM_ICON: width, height and ARGB pixels, image after image).

@@ -23,14 +23,15 @@ import pyatspi
 from Xlib import X, display
 
 from desktop import find, until, xdotool
-from scenes import BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1
+from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1,
+                    WINDOW_SIZE)
 from wayland_game import WaylandGameTest
 
 APP_ID = None  # the application id, from the command line
 PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
 # The window's size, and the compositor's one output, in logical pixels (tests/session).
-SIZE, OUTPUT = (366, 293), (500, 400)
+OUTPUT = (500, 400)
 
 
 # As weston 10 and 14 log a pointer event, from 14 on with "(PID 43)" after the client.
@@ -215,9 +216,9 @@ class TestWayland(WaylandGameTest):
         self.assertEqual(self.main.app_id, APP_ID)
         # Qt asks for the content's size, or its frame's: either way the least and the most.
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
-        self.assertIn(self.main.max_size, (SIZE, self.main.geometry[2:]))
+        self.assertIn(self.main.max_size, (WINDOW_SIZE, self.main.geometry[2:]))
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        self.assertEqual((content.width, content.height), SIZE)
+        self.assertEqual((content.width, content.height), WINDOW_SIZE)
         self.assertEqual(self.main.buffer_scale, SCALE)
 
     # By keyboard alone, the command box has the keyboard, Tab goes on to Go and Space presses

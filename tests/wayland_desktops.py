@@ -25,13 +25,12 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 from desktop import PATIENCE, find, until
-from scenes import BOX_TITLE, CAVE, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
+from scenes import BOX_TITLE, CAVE, OUTSIDE, RAN_AWAY, START, WINDOW_SIZE, WINDOW_TITLE
 from toplevels import messages
 from wayland_game import WaylandGameTest
 
 APP_ID = None  # the application id, from the command line
 COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
-SIZE = (366, 293)  # the window's content, in logical pixels
 
 
 def call(bus, name, path, interface, method, arguments=None, answer="()"):
@@ -185,10 +184,10 @@ class TestWaylandDesktops(WaylandGameTest):
         # content in the frame that Qt draws; Qt asks for a size of one or the other (Qt 6.4 the
         # content's, 6.8 and later the frame's, even where the compositor draws it).
         geometry = self.main.geometry[2:]
-        self.assertTrue(SIZE in (geometry, self.main.max_size) or geometry == self.main.max_size,
+        self.assertTrue(WINDOW_SIZE in (geometry, self.main.max_size) or geometry == self.main.max_size,
                         f"the window is {geometry}, and asks for {self.main.max_size}")
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        self.assertEqual((content.width, content.height), SIZE)
+        self.assertEqual((content.width, content.height), WINDOW_SIZE)
         if COMPOSITOR == "kwin":
             # KWin's client area (KWin 6's clientGeometry, the buffer's in KWin 5), its own frame
             # left out, is the window at the size it asked for, with any frame of Qt's.
