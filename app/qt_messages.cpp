@@ -15,8 +15,9 @@ namespace {
 
 // Qt's own handler, set before Qt's first message and never changed after.
 QtMessageHandler qtHandler = nullptr;
-// Made at run time and never destroyed: Qt's threads may still say something as the program ends.
-HeldMessages *const held = new HeldMessages;
+// Made before Qt's first message and never destroyed: Qt's threads may still say something as
+// the program ends.
+HeldMessages *held = nullptr;
 // Until the display is open, a fatal error of Qt's is its failure to open it.
 std::atomic_bool displayOpen = false;
 
@@ -77,6 +78,7 @@ void takeWaylandLog(int argc, char *argv[])
 
 void catchFatalErrors(int argc, char *argv[])
 {
+    held = new HeldMessages;
     qtHandler = qInstallMessageHandler(onMessage);
     takeWaylandLog(argc, argv);
 }

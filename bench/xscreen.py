@@ -9,7 +9,10 @@ from Xlib import X, display
 
 # What the tests know of the game by heart.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from scenes import WINDOW_SIZE  # noqa: E402
+import scenes  # noqa: E402
+
+# The game's window is told from others by its size.
+WINDOW_SIZE = scenes.WINDOW_SIZE
 
 # What changes what Qt loads on a desktop: the programs run without it.
 ENVIRONMENT = {name: value for name, value in os.environ.items()

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString appId = QStringLiteral(MURKDEN_APP_ID);
+constexpr QLatin1StringView appId {MURKDEN_APP_ID};
 
 // How long a program may take, even on a busy machine.
 constexpr int patience = 120000;
