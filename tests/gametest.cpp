@@ -5,6 +5,7 @@
 #include "application.h"
 #include "command1_click.h"
 #include "picture.h"
+#include "qt_warnings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +37,7 @@ void GameTest::initTestCase()
 
 void GameTest::init()
 {
+    failOnQtWarnings();
     form = std::make_unique<Form1>(Command1_Click);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "form1.h"
 #include "picture.h"
+#include "qt_warnings.h"
 #include "scenes.h"
 
 #include <QFontInfo>
@@ -47,6 +48,7 @@ private slots:
 
     void init()
     {
+        failOnQtWarnings();
         presses = 0;
         form = std::make_unique<Form1>([this](Form1 &) { ++presses; });
         form->show();

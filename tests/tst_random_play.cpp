@@ -9,6 +9,7 @@
 #include "gametest.h"
 #include "invariants.h"
 #include "messageboxes.h"
+#include "qt_warnings.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -76,6 +77,7 @@ class TestRandomPlay : public QObject
 
 private slots:
     void initTestCase() { setUpApplication(); }
+    void init() { failOnQtWarnings(); }
 
     void play_data()
     {
