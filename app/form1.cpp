@@ -156,13 +156,18 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::message(const QString &text)
 {
-    QMessageBox box(
-        QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
-    // Its text is for reading, not for selecting: a screen reader passes over a text that takes
-    // the focus when it reads a box.
-    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    // One box for the whole game, made at the first message and kept: a screen reader goes on
+    // asking about a box it has read, and of one that is gone it gets no answer.
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString(),
+            QMessageBox::Ok, this);
+        // Its text is for reading, not for selecting: a screen reader passes over a text that
+        // takes the focus when it reads a box.
+        box->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+    box->setText(text);
     press.boxShown = true;
-    box.exec();
+    box->exec();
     // A window manager gives the keyboard back to the window; without one nothing would.
     activateWindow();
 }

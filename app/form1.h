@@ -9,6 +9,7 @@
 class Announcement;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class Picture;
 
@@ -70,6 +71,7 @@ private:
 
     ClickHandler command1Click;
     Announcement *announcement; // what a screen reader says after a press
+    QMessageBox *box = nullptr; // what message() shows, made at the first message
     // What pressGo() decides by.
     struct
     {

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """The inventory as a screen reader finds it on the real AT-SPI bus: the items held are shown,
-the others not. (What Orca says after each press is orca_speech.py's.)
+the others not; and a box it has read still answers once dismissed. (What Orca says after each
+press is orca_speech.py's.)
 
 Run in a desktop session (tests/session --desktop):  accessibility_bus.py PATH-TO-MURKDEN
 """
@@ -18,7 +19,7 @@ gi.require_version("Atspi", "2.0")
 import pyatspi
 
 from desktop import find, start_accessibility_bus, until, xdotool
-from scenes import GO, TEXT1, WINDOW_TITLE
+from scenes import BOX_TITLE, GO, TEXT1, WINDOW_TITLE
 
 GAME = None  # the program, from the command line
 
@@ -72,6 +73,25 @@ class TestAccessibilityBus(unittest.TestCase):
         until(lambda: self.shown() == ["Torch"])
         self.assertEqual(self.shown(), ["Torch"])
 
+
+    # A screen reader goes on asking about a box it has read once the box is dismissed: the box
+    # and its button still answer, no longer showing, rather than being gone from under it.
+    def test_box_outlives_its_question(self):
+        go = find(self.frame(), pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction()
+        go.doAction(0)  # out of the cave
+        text = find(self.frame(), pyatspi.ROLE_TEXT)[0].queryEditableText()
+        text.setTextContents("go away")
+        go.doAction(0)  # running away, which a box says
+        boxes = until(lambda: find(self.app, pyatspi.ROLE_ALERT, BOX_TITLE))
+        self.assertEqual(len(boxes), 1, "no box came up")
+        box, = boxes
+        ok, = find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        ok.queryAction().doAction(0)
+        for asked in (box, ok):
+            self.assertTrue(until(lambda: not asked.getState().contains(pyatspi.STATE_SHOWING)),
+                            f"the box's {asked.getRoleName()} is still showing")
+            self.assertFalse(asked.getState().contains(pyatspi.STATE_DEFUNCT),
+                             f"the box's {asked.getRoleName()} is gone")
 
 if __name__ == "__main__":
     GAME = sys.argv[1]

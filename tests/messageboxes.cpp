@@ -37,7 +37,10 @@ void MessageBoxes::look()
     if (whileOpen)
         whileOpen(box);
 
+    // The game may show the same box again later: it stays open only if it never finishes.
     dismissed = box;
+    connect(
+        box, &QDialog::finished, this, [this] { dismissed = nullptr; }, Qt::SingleShotConnection);
     QWindow *window = box->windowHandle();
     // Keys go to the focused button, which a player sees before pressing one.
     if (how != Dismiss::ClickOk && how != Dismiss::CloseWindow
