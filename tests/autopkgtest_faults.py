@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """The package's own tests (debian/tests) can fail: each runs against a staged install of this
 build, as the package lays it out, and passes on it, and fails on one made wrong for it: a game
-that ends with status 1 when its window is closed, an icon of the wrong size. Nothing is
+that ends with status 1 when its window is closed, an icon of the wrong size, a metainfo that
+appstream finds fault with. A metainfo that appstream finds nothing to say of passes. Nothing is
 installed on this machine: the tests read the staged install through MURKDEN_ROOT.
 
 Run in a session (tests/session):  autopkgtest_faults.py BUILD-DIR SOURCE-DIR
@@ -43,6 +44,27 @@ def wrong_icon(root):
     shutil.copyfile(f"{root}/{ICONS.format(16)}", f"{root}/{ICONS.format(32)}")
 
 
+METAINFO = "usr/share/metainfo/org.murkden.murkden.metainfo.xml"
+
+
+def edit_metainfo(root, before, after):
+    with open(f"{root}/{METAINFO}", encoding="utf-8") as file:
+        text = file.read()
+    with open(f"{root}/{METAINFO}", "w", encoding="utf-8") as file:
+        file.write(text.replace(before, after, 1))
+
+
+def homepage(root):
+    """The metainfo names a homepage, and appstream 1.0 has nothing to say of it."""
+    edit_metainfo(root, "</component>",
+                  '<url type="homepage">https://murkden.example/</url></component>')
+
+
+def unknown_tag(root):
+    """The metainfo has a tag that appstream does not know."""
+    edit_metainfo(root, "</component>", "<murkden-fault/></component>")
+
+
 class TestAutopkgtestFaults(unittest.TestCase):
 
     @classmethod
@@ -60,7 +82,8 @@ class TestAutopkgtestFaults(unittest.TestCase):
 
     def test_each_fails_on_its_fault(self):
         for fault, breaks in [(None, None), (crashes_on_close, "plays"),
-                              (wrong_icon, "installed-files")]:
+                              (wrong_icon, "installed-files"), (homepage, None),
+                              (unknown_tag, "installed-files")]:
             root = staged(os.path.join(self.folder, fault.__name__ if fault else "as-built"))
             if fault:
                 fault(root)
