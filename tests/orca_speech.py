@@ -39,11 +39,21 @@ GAME_WORDS = sorted({*(s.description for s in SCENES), *(s.prompt for s in SCENE
                      WINDOW_TITLE, BOX_TITLE, "Go", "OK"}, key=len, reverse=True)
 
 
+def runs_as_orca_says_them():
+    """Each run of one character in the game's words (the blanks of "____ or ____?"), with what
+    Orca says for it, in Orca's own words: it may say a run as a count of the character."""
+    from orca import messages
+    # Orca 51 renamed it.
+    count = getattr(messages, "repeated_char_count", None) or messages.repeatedCharCount
+    return {count(run[1], len(run[0])): run[0]
+            for words in GAME_WORDS for run in re.findall(r"((\S)\2{2,})", words)}
+
+
 def game_words(said):
     """The game's words in what Orca said, in their order, each where it stands as words of its
-    own (longest first, so that "Go" in a scene is the scene's). Orca may say a run of one
-    character as "4 _ characters"."""
-    said = re.sub(r"(\d+) (\S) characters", lambda m: m.group(2) * int(m.group(1)), said)
+    own (longest first, so that "Go" in a scene is the scene's)."""
+    for counted, run in runs_as_orca_says_them().items():
+        said = said.replace(counted, run)
     found = []
     for words in GAME_WORDS:
         for match in re.finditer(rf"(?<!\w){re.escape(words)}(?!\w)", said):
