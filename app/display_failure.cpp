@@ -14,6 +14,7 @@ struct Attempts
     bool wayland = false; // a Wayland plugin was loaded, and could not connect
     bool x11 = false; // the same for the X11 one
     bool waylandMissing = false; // Qt was asked for a Wayland plugin that is not installed
+    bool waylandAlone = false; // and for nothing else, so that it tried no other
     bool waylandInstalled = false;
 };
 
@@ -33,8 +34,9 @@ Attempts attempts(const QList<HeldMessage> &saidBefore, const QString &qtFatalMe
     }
     tried.waylandInstalled
         = qtFatalMessage.section(u"Available platform plugins are:"_s, 1).contains(u"wayland");
+    tried.waylandAlone = tried.waylandMissing && !tried.wayland && !tried.x11;
     // Qt's default on Linux, should its loader have been silenced.
-    if (!tried.wayland && !tried.x11)
+    if (!tried.wayland && !tried.x11 && !tried.waylandMissing)
         tried.x11 = true;
     return tried;
 }
@@ -50,6 +52,10 @@ QString waylandDisplay()
 QString cannotOpenDisplay(const QList<HeldMessage> &saidBefore, const QString &qtFatalMessage)
 {
     const Attempts tried = attempts(saidBefore, qtFatalMessage);
+    if (tried.waylandAlone)
+        return u"the game's window was asked for on Wayland alone (by QT_QPA_PLATFORM or "
+               u"-platform), and Qt's Wayland plugin is not installed; install qt6-wayland, or "
+               u"start Murkden without asking for Wayland"_s;
     const QString x11 = qEnvironmentVariable("DISPLAY");
     if (tried.waylandMissing && x11.isEmpty())
         return u"the game's window needs an X11 display, as Qt's Wayland plugin is not "

@@ -126,6 +126,17 @@ private slots:
                u"Murkden in a desktop session that runs XWayland, which sets DISPLAY, or install "
                u"qt6-wayland"_s
             << false;
+        // Qt then tries no other platform, whatever displays are set.
+        QTest::newRow("Wayland alone asked for, and no Wayland plugin")
+            << withoutWayland
+            << noDisplay
+                + QStringList {wayland, x11, u"XDG_SESSION_TYPE=wayland"_s,
+                    u"QT_QPA_PLATFORM=wayland"_s}
+            << Then::Nothing
+            << u"murkden: the game's window was asked for on Wayland alone (by QT_QPA_PLATFORM or "
+               u"-platform), and Qt's Wayland plugin is not installed; install qt6-wayland, or "
+               u"start Murkden without asking for Wayland"_s
+            << false;
         QTest::newRow("the X server goes away")
             << game << noDisplay << Then::ServerGoesAway
             << u"murkden: the X11 display \"%1\" has gone away, and the game with it"_s << false;
