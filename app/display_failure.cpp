@@ -14,7 +14,6 @@ struct Attempts
     bool wayland = false; // a Wayland plugin was loaded, and could not connect
     bool x11 = false; // the same for the X11 one
     bool waylandMissing = false; // Qt was asked for a Wayland plugin that is not installed
-    bool waylandAlone = false; // and for nothing else, so that it tried no other
     bool waylandInstalled = false;
 };
 
@@ -34,7 +33,6 @@ Attempts attempts(const QList<HeldMessage> &saidBefore, const QString &qtFatalMe
     }
     tried.waylandInstalled
         = qtFatalMessage.section(u"Available platform plugins are:"_s, 1).contains(u"wayland");
-    tried.waylandAlone = tried.waylandMissing && !tried.wayland && !tried.x11;
     // Qt's default on Linux, should its loader have been silenced.
     if (!tried.wayland && !tried.x11 && !tried.waylandMissing)
         tried.x11 = true;
@@ -52,7 +50,8 @@ QString waylandDisplay()
 QString cannotOpenDisplay(const QList<HeldMessage> &saidBefore, const QString &qtFatalMessage)
 {
     const Attempts tried = attempts(saidBefore, qtFatalMessage);
-    if (tried.waylandAlone)
+    // Asked for Wayland alone, Qt tries no other plugin once that one is missing.
+    if (tried.waylandMissing && !tried.wayland && !tried.x11)
         return u"the game's window was asked for on Wayland alone (by QT_QPA_PLATFORM or "
                u"-platform), and Qt's Wayland plugin is not installed; install qt6-wayland, or "
                u"start Murkden without asking for Wayland"_s;

@@ -13,6 +13,7 @@ Orca runs as on a desktop, with a private home, speaking through speech-dispatch
 into a PulseAudio null sink (speech-dispatcher hangs without a sound server). Its debug log goes
 to a terminal, where Python writes line by line; its "SPEECH OUTPUT" lines are what it says.
 """
+import functools
 import importlib.util
 import os
 import pty
@@ -39,6 +40,7 @@ GAME_WORDS = sorted({*(s.description for s in SCENES), *(s.prompt for s in SCENE
                      WINDOW_TITLE, BOX_TITLE, "Go", "OK"}, key=len, reverse=True)
 
 
+@functools.cache
 def runs_as_orca_says_them():
     """Each run of one character in the game's words (the blanks of "____ or ____?"), with what
     Orca says for it, in Orca's own words: it may say a run as a count of the character."""

@@ -184,7 +184,8 @@ class TestWaylandDesktops(WaylandGameTest):
         # content in the frame that Qt draws; Qt asks for a size of one or the other (Qt 6.4 the
         # content's, 6.8 and later the frame's, even where the compositor draws it).
         geometry = self.main.geometry[2:]
-        self.assertTrue(WINDOW_SIZE in (geometry, self.main.max_size) or geometry == self.main.max_size,
+        self.assertTrue(WINDOW_SIZE in (geometry, self.main.max_size)
+                        or geometry == self.main.max_size,
                         f"the window is {geometry}, and asks for {self.main.max_size}")
         content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((content.width, content.height), WINDOW_SIZE)
