@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "display_failure.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -93,4 +94,14 @@ QString displayGoneAway(const QString &message)
         return u"the Wayland display \"%1\" has gone away, and the game with it"_s.arg(
             waylandDisplay());
     return {};
+}
+
+bool mayTryWayland(int argc, char *argv[])
+{
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            platform = argv[i + 1];
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qgetenv("XDG_SESSION_TYPE") == "wayland" || platform.contains("wayland");
 }

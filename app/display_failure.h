@@ -6,9 +6,13 @@
 
 #include <QString>
 
-// The game's line when its display fails: which display that was, as Qt and the environment tell,
-// and what the player can do. These only read what they are given and the environment, so they
-// may be called from any thread.
+// Which display Qt may try, and the game's line when its display fails: which display that was,
+// as Qt and the environment tell, and what the player can do. These only read what they are
+// given and the environment, so they may be called from any thread.
+
+// Whether Qt may try Wayland: in a Wayland session, or when asked for it, by the environment or
+// by the program's arguments, where Qt takes -platform (or --platform) and the name after it.
+bool mayTryWayland(int argc, char *argv[]);
 
 // The line for Qt's failure to open a display, from Qt's fatal message and what Qt said before it.
 QString cannotOpenDisplay(const QList<HeldMessage> &saidBefore, const QString &qtFatalMessage);

@@ -6,7 +6,6 @@
 #include "fatal.h"
 #include "held_messages.h"
 
-#include <QByteArray>
 #include <atomic>
 #include <cstdarg>
 #include <dlfcn.h>
@@ -38,18 +37,6 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     }
     if (!held->hold(type, context, message))
         qtHandler(type, context, message);
-}
-
-// Whether Qt may try Wayland: in a Wayland session, or when asked for it, by the environment or
-// by the program's arguments, where Qt takes -platform (or --platform) and the name after it.
-bool mayTryWayland(int argc, char *argv[])
-{
-    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            platform = argv[i + 1];
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qgetenv("XDG_SESSION_TYPE") == "wayland" || platform.contains("wayland");
 }
 
 // libwayland writes its errors straight to stderr, where they would come before the game's own

@@ -4,8 +4,10 @@
 
 #include "application.h"
 #include "command1_click.h"
+#include "display_failure.h"
 #include "form1.h"
 #include "qt_messages.h"
+#include "raster_buffers.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,6 +16,8 @@
 int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
 {
     catchFatalErrors(argc, argv);
+    if (mayTryWayland(argc, argv))
+        useRasterBuffers();
     QApplication app(argc, argv);
     displayOpened();
     setUpApplication();

@@ -160,7 +160,8 @@ private slots:
         for (const char *needed : {"libqt6widgets6", "libqt6gui6", "libc6", "fonts-dejavu-extra"})
             QVERIFY2(field.contains(needed), field.constData());
         // On a Wayland desktop the game runs natively with Qt's Wayland plugin, and through
-        // XWayland without it: the plugin is recommended, not needed.
+        // XWayland without it: the plugin is recommended, not needed, and so is what only it
+        // loads (the game's raster buffers, built against Qt 6.4, which link its client library).
         QVERIFY2(!field.contains("wayland"), field.constData());
         QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Recommends"_s}, &field), 0);
         QCOMPARE(field.trimmed(), "qt6-wayland");

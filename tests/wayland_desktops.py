@@ -176,7 +176,8 @@ class TestWaylandDesktops(WaylandGameTest):
 
     # The window as the compositor knows it: its title, the application id that its desktop
     # entry and icon are named after, and a fixed size, its content 366 × 293 (in a frame of
-    # Qt's own on Mutter; KWin draws its own). KWin says the same of it.
+    # Qt's own on Mutter, with a title bar; KWin draws its own). KWin says the same of it. The
+    # game draws nothing with OpenGL, and loads none of it.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
@@ -196,6 +197,9 @@ class TestWaylandDesktops(WaylandGameTest):
             self.assertEqual(seen, [{"caption": WINDOW_TITLE, "desktopFileName": APP_ID,
                                      "width": geometry[0], "height": geometry[1],
                                      "resizeable": False, "modal": False, "transientFor": None}])
+        else:
+            self.assertHasTitleBar(self.main, content)
+        self.assertNoGl()
 
     # A press shows the new scene; with no box open, a request to close ends the game with
     # status 0.

@@ -11,6 +11,7 @@ import warnings
 import pyatspi
 
 from desktop import find, start_accessibility_bus, until
+from mesa import mesa_drivers
 from scenes import WINDOW_TITLE
 from toplevels import toplevels
 
@@ -43,6 +44,18 @@ class WaylandGameTest(unittest.TestCase):
                                      for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
         self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
         self.frame = frames[0]
+
+    def assertHasTitleBar(self, window, content):
+        """The frame that Qt draws around the content where the compositor leaves it to the
+        game: its title bar makes it taller round the content than wide."""
+        width, height = window.geometry[2:]
+        self.assertGreater(height - content.height, width - content.width,
+                           f"the window {window.geometry} has no title bar round {content}")
+
+    def assertNoGl(self):
+        """The game draws nothing with OpenGL, so it loads none of Mesa's drivers: none of them
+        is mapped into the game once its window has shown."""
+        self.assertEqual(mesa_drivers(self.game.pid), [], "the game loaded Mesa's OpenGL drivers")
 
     def ended(self):
         """Whether what the test waits for can no longer come: the game has ended."""
