@@ -212,7 +212,8 @@ class TestWayland(WaylandGameTest):
     # The window as the desktop knows it: its title, the application id that its desktop entry
     # and icon are named after, a fixed size (its content 366 × 293 within the frame, which
     # shows at the size the window asked for), and a buffer at the output's scale. Weston leaves
-    # the frame to the game, which draws it with a title bar, and without OpenGL.
+    # the frame to the game, which draws it with a title bar, without OpenGL and without a word on
+    # the terminal.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
         # Qt asks for the content's size, or its frame's: either way the least and the most.
@@ -223,6 +224,7 @@ class TestWayland(WaylandGameTest):
         self.assertEqual(self.main.buffer_scale, SCALE)
         self.assertHasTitleBar(self.main, content)
         self.assertNoGl()
+        self.assertSaidNothing()
 
     # By keyboard alone, the command box has the keyboard, Tab goes on to Go and Space presses
     # it; then a click on Go. Each time the window shows the new scene.

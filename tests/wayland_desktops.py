@@ -177,7 +177,7 @@ class TestWaylandDesktops(WaylandGameTest):
     # The window as the compositor knows it: its title, the application id that its desktop
     # entry and icon are named after, and a fixed size, its content 366 × 293 (in a frame of
     # Qt's own on Mutter, with a title bar; KWin draws its own). KWin says the same of it. The
-    # game draws nothing with OpenGL, and loads none of it.
+    # game draws nothing with OpenGL, and loads none of it; it says nothing on the terminal.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
         self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
@@ -200,6 +200,7 @@ class TestWaylandDesktops(WaylandGameTest):
         else:
             self.assertHasTitleBar(self.main, content)
         self.assertNoGl()
+        self.assertSaidNothing()
 
     # A press shows the new scene; with no box open, a request to close ends the game with
     # status 0.

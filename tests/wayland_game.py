@@ -5,6 +5,7 @@ Wayland desktop starts it, and its window found as the compositor has it (tests/
 and on the accessibility bus."""
 import os
 import subprocess
+import tempfile
 import unittest
 import warnings
 
@@ -33,7 +34,10 @@ class WaylandGameTest(unittest.TestCase):
 
     def setUp(self):
         self.already = len(toplevels())
-        self.game = subprocess.Popen([self.program], env=self.environment)
+        # What the game says on the terminal, which on a normal start is nothing.
+        self.said = tempfile.TemporaryFile()
+        self.addCleanup(self.said.close)
+        self.game = subprocess.Popen([self.program], env=self.environment, stderr=self.said)
         self.addCleanup(self.game.wait)
         self.addCleanup(self.game.kill)
         self.main = self.until(lambda: next((w for w in self.windows()
@@ -51,6 +55,11 @@ class WaylandGameTest(unittest.TestCase):
         width, height = window.geometry[2:]
         self.assertGreater(height - content.height, width - content.width,
                            f"the window {window.geometry} has no title bar round {content}")
+
+    def assertSaidNothing(self):
+        """The game has said nothing on the terminal so far."""
+        self.said.seek(0)
+        self.assertEqual(self.said.read().decode(errors="replace"), "")
 
     def assertNoGl(self):
         """The game draws nothing with OpenGL, so it loads none of Mesa's drivers: none of them
