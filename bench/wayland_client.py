@@ -1,0 +1,119 @@
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""What the benchmarks on Wayland share: a program started natively on the session's compositor
+with libwayland's log of its own requests and events (WAYLAND_DEBUG=client) on a pipe, each line
+taken at the moment it arrives, and what that log tells of the program's windows and frames."""
+import os
+import queue
+import re
+import subprocess
+import threading
+import time
+
+from xscreen import ENVIRONMENT
+
+# How long a program may take to show what is waited for.
+PATIENCE = 30
+
+# A request (after "-> ") or an event, as libwayland logs it: "wl_surface@14.attach(...)", from
+# 1.23 on "wl_surface#14", with the time (and from 1.23 the queue) before it.
+MESSAGE = re.compile(r"(-> )?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
+OBJECT = re.compile(r"[@#](\d+)")
+
+
+class Client:
+    """A program on the compositor, as its own log tells of it."""
+
+    def __init__(self, path, environment=None):
+        # As a Wayland desktop starts it: no X11 display to fall back on.
+        variables = {name: value for name, value in ENVIRONMENT.items() if name != "DISPLAY"}
+        variables.update(XDG_SESSION_TYPE="wayland", WAYLAND_DEBUG="client", **(environment or {}))
+        self.lines = queue.Queue()
+        self.started = time.perf_counter()
+        self.process = subprocess.Popen([path], env=variables, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        threading.Thread(target=self._read, daemon=True).start()
+        self.xdg_surfaces = {}  # xdg_surface: its wl_surface
+        self.toplevels = {}  # xdg_toplevel: its wl_surface, for the windows not yet destroyed
+        self.main = None  # the wl_surface of the first window
+        self.attached = set()  # the surfaces with a buffer attached since their last commit
+
+    def _read(self):
+        for line in self.process.stderr:
+            self.lines.put((time.perf_counter(), line.decode(errors="replace")))
+        self.lines.put((time.perf_counter(), None))
+
+    def next(self, timeout=PATIENCE):
+        """The next message of the log, once it has arrived: (when, request?, interface, number,
+        message, arguments). None where the log says nothing more for timeout seconds."""
+        deadline = time.perf_counter() + timeout
+        while True:
+            try:
+                when, line = self.lines.get(timeout=max(0, deadline - time.perf_counter()))
+            except queue.Empty:
+                return None
+            if line is None:
+                raise SystemExit(f"{self.process.args[0]} ended with status {self.process.wait()}")
+            found = MESSAGE.search(line)
+            if found:
+                sent, interface, number, message, arguments = found.groups()
+                self._follow(sent is not None, interface, int(number), message, arguments)
+                return when, sent is not None, interface, int(number), message, arguments
+
+    def _follow(self, request, interface, number, message, arguments):
+        if not request:
+            return
+        ids = [int(i) for i in OBJECT.findall(arguments)]
+        if interface == "xdg_wm_base" and message == "get_xdg_surface":
+            self.xdg_surfaces[ids[0]] = ids[1]
+        elif interface == "xdg_surface" and message == "get_toplevel":
+            self.toplevels[ids[0]] = self.xdg_surfaces[number]
+            self.main = self.main or self.xdg_surfaces[number]
+        elif interface == "xdg_toplevel" and message == "destroy":
+            self.toplevels.pop(number, None)
+        elif interface == "wl_surface" and message == "attach" and ids:
+            self.attached.add(number)
+
+    def frame(self, surface=None, after=None):
+        """Waits until the program commits a new frame to a surface (its first window's, unless
+        another is named), a buffer attached; with after, only once the program has had an
+        event for which after(interface, message, arguments) holds. Returns when the frame's
+        commit arrived."""
+        waiting = after is None
+        while (got := self.next()) is not None:
+            when, request, interface, number, message, arguments = got
+            if not request and not waiting and after(interface, message, arguments):
+                waiting = True
+            elif (request and waiting and interface == "wl_surface" and message == "commit"
+                  and number == (surface or self.main) and number in self.attached):
+                self.attached.discard(number)
+                return when
+            elif request and interface == "wl_surface" and message == "commit":
+                self.attached.discard(number)
+        raise SystemExit(f"{self.process.args[0]} showed nothing new for {PATIENCE} seconds")
+
+    def event(self, interface, message):
+        """Waits for the program to get an event such as ("wl_keyboard", "enter")."""
+        deadline = time.perf_counter() + PATIENCE
+        while time.perf_counter() < deadline and (got := self.next()) is not None:
+            if not got[1] and got[2:5:2] == (interface, message):
+                return
+        raise SystemExit(f"{self.process.args[0]} got no {interface}.{message}")
+
+    def settle(self, quiet=0.15):
+        """Waits until the program has said nothing for a while."""
+        while self.next(timeout=quiet) is not None:
+            pass
+
+    def peak_kilobytes(self):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+
+    def end(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def compositor():
+    """The session's compositor, as tests/session names it."""
+    return os.environ.get("MURKDEN_COMPOSITOR", "weston")

@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Murkden developers
+# SPDX-License-Identifier: MIT
+"""A press of Go as the player feels it natively on Wayland, the game beside the floor and the
+limit, the keys typed through the session's compositor.
+
+Each round starts the game, the floor, the floor again and the limit (the floor with no GL at
+all, Qt's QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none) in turn, one at a time, and in each plays
+cycles by keyboard, as the compositor delivers a player's keys: weston's from the X server that
+it runs in (XTEST), Mutter's from its remote desktop service. A cycle types "go in" into Text1,
+Tab to Go and Space presses it (scene 1 to 3: all three labels change), then types "quit" and
+presses (3 to 2: only the scene number changes), then presses once more and closes the run-away
+box with Enter, which starts the window over. The two measured presses are timed from the Space
+sent until the program commits the frame that follows its key's release: the frame with the
+new scene, as the program's own libwayland log says as it arrives. Prints the medians of each
+press, the median per-round ratios game/floor, floor/floor (the noise band) and game/limit.
+    wayland_press.py GAME FLOOR [ROUNDS] [CYCLES]
+"""
+import os
+import statistics
+import sys
+import time
+
+from gi.repository import Gio, GLib
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+from wayland_client import Client, compositor
+
+PRESSES = ("go in", "quit")
+NO_GL = {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "none"}
+SHIFT, CONTROL = XK.XK_Shift_L, XK.XK_Control_L
+
+
+class XKeyboard:
+    """The X server's keyboard, which weston reads in its window there."""
+
+    def __init__(self):
+        self.screen = display.Display(os.environ["DISPLAY"])
+        # Weston's window is the X server's only one; the pointer rests in its corner, on
+        # weston's desktop, where it lies on no window of the programs.
+        (weston,) = [w for w in self.screen.screen().root.query_tree().children
+                     if w.get_attributes().map_state == X.IsViewable]
+        weston.set_input_focus(X.RevertToParent, X.CurrentTime)
+        xtest.fake_input(self.screen, X.MotionNotify, x=1, y=1)
+        self.screen.sync()
+
+    def key(self, keysym, pressed):
+        xtest.fake_input(self.screen, X.KeyPress if pressed else X.KeyRelease,
+                         self.screen.keysym_to_keycode(keysym))
+
+    def flush(self):
+        self.screen.sync()
+
+
+class MutterKeyboard:
+    """Mutter's remote desktop service, which types as a player's keyboard would."""
+
+    def __init__(self):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        name = "org.gnome.Mutter.RemoteDesktop"
+        (path,) = self.call(name, "/org/gnome/Mutter/RemoteDesktop", name, "CreateSession",
+                            answer="(o)")
+        self.session = (name, path, name + ".Session")
+        self.call(*self.session, "Start")
+        # The service's keyboard is made at its first key, which no window gets.
+        tap(self, SHIFT)
+
+    def call(self, name, path, interface, method, arguments=None, answer="()"):
+        return self.bus.call_sync(name, path, interface, method, arguments,
+                                  GLib.VariantType(answer),
+                                  Gio.DBusCallFlags.NONE, 30000).unpack()
+
+    def key(self, keysym, pressed):
+        self.call(*self.session, "NotifyKeyboardKeysym", GLib.Variant("(ub)", (keysym, pressed)))
+
+    def flush(self):
+        pass
+
+
+def keysym(character):
+    return XK.string_to_keysym("space" if character == " " else character)
+
+
+def tap(keyboard, *keysyms):
+    """Presses the keys in turn, then lets them go, the last first."""
+    for k in keysyms:
+        keyboard.key(k, True)
+    for k in keysyms[::-1]:
+        keyboard.key(k, False)
+    keyboard.flush()
+
+
+def released(interface, message, arguments):
+    """Whether an event is the release of a key (wl_keyboard.key's last argument, its state)."""
+    return interface == "wl_keyboard" and message == "key" and arguments.split(",")[-1].strip() == "0"
+
+
+def type_command(keyboard, program, command):
+    """From Go: back to Text1, the text there replaced by the command, and on to Go again."""
+    tap(keyboard, SHIFT, XK.XK_Tab)
+    tap(keyboard, CONTROL, XK.XK_a)
+    tap(keyboard, XK.XK_BackSpace)
+    for character in command:
+        tap(keyboard, keysym(character))
+    tap(keyboard, XK.XK_Tab)
+    program.settle()
+
+
+def press(keyboard, program):
+    """Seconds from Space on Go to the frame after its release."""
+    start = time.perf_counter()
+    tap(keyboard, XK.XK_space)
+    seconds = program.frame(after=released) - start
+    program.settle()
+    return seconds
+
+
+def run_away(keyboard, program):
+    """Presses Go in scene 2, and closes the box that comes up with Enter once it shows."""
+    windows = set(program.toplevels)
+    tap(keyboard, XK.XK_space)
+    while not set(program.toplevels) - windows:
+        if program.next() is None:
+            raise SystemExit("no run-away box came up")
+    (box,) = set(program.toplevels) - windows
+    program.frame(program.toplevels[box])
+    program.settle()
+    tap(keyboard, XK.XK_Return)
+    while box in program.toplevels:
+        if program.next() is None:
+            raise SystemExit("the run-away box did not go")
+    program.settle()
+
+
+def play(keyboard, path, environment, cycles):
+    """The program started, then its cycles; each measured press's seconds."""
+    program = Client(path, environment)
+    times = {command: [] for command in PRESSES}
+    try:
+        program.frame()
+        program.event("wl_keyboard", "enter")
+        program.settle()
+        # Text1 has the keyboard at the start; from Go on, as each cycle begins.
+        tap(keyboard, XK.XK_Tab)
+        for cycle in range(cycles + 1):  # the first to warm up
+            for command in PRESSES:
+                type_command(keyboard, program, command)
+                seconds = press(keyboard, program)
+                if cycle:
+                    times[command].append(seconds)
+            type_command(keyboard, program, "")
+            run_away(keyboard, program)
+    finally:
+        program.end()
+    return times
+
+
+def main():
+    game, floor = sys.argv[1], sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    cycles = int(sys.argv[4]) if len(sys.argv) > 4 else 10
+    keyboard = MutterKeyboard() if compositor() == "mutter" else XKeyboard()
+    programs = {"game": (game, {}), "floor": (floor, {}), "floor 2": (floor, {}),
+                "limit": (floor, NO_GL)}
+    # Each round's median of each press, by program.
+    medians = {name: {command: [] for command in PRESSES} for name in programs}
+    for _ in range(rounds):
+        for name, (path, environment) in programs.items():
+            for command, seconds in play(keyboard, path, environment, cycles).items():
+                medians[name][command].append(statistics.median(seconds))
+
+    print(f"{rounds} rounds of {cycles} cycles, natively on Wayland ({compositor()}), the keys "
+          "typed through the compositor")
+    for command in PRESSES:
+        print(f'"{command}"')
+        for name in programs:
+            print(f"  {name:<7} median {statistics.median(medians[name][command]) * 1e6:7.0f} µs")
+
+        def ratio(a, b):
+            return statistics.median(x / y for x, y in zip(medians[a][command],
+                                                           medians[b][command]))
+        print(f"  ratio game/floor {ratio('game', 'floor'):.3f}"
+              f"  (noise floor 2/floor {ratio('floor 2', 'floor'):.3f})"
+              f"  game/limit {ratio('game', 'limit'):.3f}")
+
+
+if __name__ == "__main__":
+    main()
