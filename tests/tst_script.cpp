@@ -122,6 +122,9 @@ private slots:
             {u"go forward"_s,
                 {silver, u"8"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s}},
                 {{chop, {troll, u"7"_s, {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s}}}}}};
+        QTest::newRow("each box says its own: running away, then the axe slays the troll")
+            << Walk {{u"go away"_s, {start, u"1"_s, none}, {{ranAway, {outside, u"2"_s, {}}}}}}
+                + toTheTroll;
         const QStringList loot {u"Axe"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s};
         const QStringList knife {
             u"Axe"_s, u"Knife"_s, u"Torch"_s, u"Bronze coins"_s, u"Silver coins"_s};
