@@ -166,14 +166,26 @@ private slots:
         QCOMPARE(form->Label3->text(), u"1"_s);
     }
 
+    // The box is an alert, and its message plain text to read: a label that takes no focus and
+    // offers nothing to select, which a screen reader reading the box would pass over.
     void messageBoxIsAnAlert()
     {
         MessageBoxes boxes;
         QAccessible::Role role = QAccessible::NoRole;
-        boxes.whileOpen = [&](QMessageBox *box) { role = of(box)->role(); };
+        QList<QAccessible::State> messages;
+        boxes.whileOpen = [&](QMessageBox *box) {
+            role = of(box)->role();
+            for (int i = 0; i < of(box)->childCount(); ++i)
+                if (QAccessibleInterface *child = of(box)->child(i);
+                    child->text(QAccessible::Name) == scene::ranAway)
+                    messages.append(child->state());
+        };
         press(u"go away"_s);
         QCOMPARE(boxes.take().size(), 1);
         QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(!messages[0].selectableText, "the message offers text to select");
+        QVERIFY2(!messages[0].focusable, "the message takes the focus");
     }
 };
 
