@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: MIT
 """The package's own tests (debian/tests) can fail: each runs against a staged install of this
 build, as the package lays it out, and passes on it, and fails on one made wrong for it: a game
-that ends with status 1 when its window is closed, an icon of the wrong size, a metainfo that
-appstream finds fault with. A metainfo that appstream finds nothing to say of passes. Nothing is
+that ends with status 1 when its window is closed, one whose window has another size, one that
+never acts on Go, an icon of the wrong size, a metainfo that appstream finds fault with, even if
+only at its pedantic level. A metainfo that appstream finds nothing to say of passes. Nothing is
 installed on this machine: the tests read the staged install through MURKDEN_ROOT.
 
-Run in a session (tests/session):  autopkgtest_faults.py BUILD-DIR SOURCE-DIR
+Run in a session (tests/session):  autopkgtest_faults.py BUILD-DIR SOURCE-DIR IGNORES-GO
+where IGNORES-GO is the game built deaf to Go.
 """
 import os
 import shutil
@@ -16,7 +18,7 @@ import sys
 import tempfile
 import unittest
 
-BUILD = SOURCE = None  # from the command line
+BUILD = SOURCE = IGNORES_GO = None  # from the command line
 ICONS = "usr/share/icons/hicolor/{0}x{0}/apps/org.murkden.murkden.png"
 
 
@@ -30,13 +32,28 @@ def staged(folder):
     return folder
 
 
-def crashes_on_close(root):
-    """The game, ending with status 1 however it ends."""
+def wrapped(root, before="", after=""):
+    """The game run by a shell script, with what it does before and after."""
     game = f"{root}/usr/bin/murkden"
     os.rename(game, game + ".real")
     with open(game, "w") as wrapper:
-        wrapper.write(f'#!/bin/sh\n"{game}.real" "$@"\nexit 1\n')
+        wrapper.write(f'#!/bin/sh\n{before}"{game}.real" "$@"\n{after}')
     os.chmod(game, 0o755)
+
+
+def crashes_on_close(root):
+    """The game, ending with status 1 however it ends."""
+    wrapped(root, after="exit 1\n")
+
+
+def twice_the_size(root):
+    """The game's window twice its size, as Qt scales it."""
+    wrapped(root, before="QT_SCALE_FACTOR=2 ")
+
+
+def ignores_go(root):
+    """The game deaf to Go, which shows the first screen for ever."""
+    shutil.copyfile(IGNORES_GO, f"{root}/usr/bin/murkden")
 
 
 def wrong_icon(root):
@@ -65,6 +82,13 @@ def unknown_tag(root):
     edit_metainfo(root, "</component>", "<murkden-fault/></component>")
 
 
+def no_release(root):
+    """The metainfo names no release, which appstream says only at its pedantic level."""
+    with open(f"{root}/{METAINFO}", encoding="utf-8") as file:
+        text = file.read()
+    edit_metainfo(root, text[text.index("<releases>"):text.index("</releases>") + 11], "")
+
+
 class TestAutopkgtestFaults(unittest.TestCase):
 
     @classmethod
@@ -81,9 +105,10 @@ class TestAutopkgtestFaults(unittest.TestCase):
         return test.returncode, test.stdout + test.stderr
 
     def test_each_fails_on_its_fault(self):
-        for fault, breaks in [(None, None), (crashes_on_close, "plays"),
-                              (wrong_icon, "installed-files"), (homepage, None),
-                              (unknown_tag, "installed-files")]:
+        for fault, breaks in [(None, None), (crashes_on_close, "plays"), (twice_the_size, "plays"),
+                              (ignores_go, "plays"), (wrong_icon, "installed-files"),
+                              (homepage, None), (unknown_tag, "installed-files"),
+                              (no_release, "installed-files")]:
             root = staged(os.path.join(self.folder, fault.__name__ if fault else "as-built"))
             if fault:
                 fault(root)
@@ -97,5 +122,5 @@ class TestAutopkgtestFaults(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BUILD, SOURCE = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    BUILD, SOURCE, IGNORES_GO = sys.argv[1:4]
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
