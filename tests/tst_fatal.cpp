@@ -111,14 +111,17 @@ private slots:
             << u"murkden: cannot open the game's window on the Wayland display \"wayland-0\""_s
                 + nowhere
             << false;
-        // Asked for on the command line as in the environment: libwayland's line is not said.
-        QTest::newRow("Wayland alone asked for by the program's arguments, and no runtime folder")
-            << game + QStringList {u"-platform"_s, u"wayland"_s}
-            << noDisplay + QStringList {u"-XDG_RUNTIME_DIR"_s} << Then::Nothing
-            << u"murkden: cannot open the game's window on the Wayland display \"wayland-0\" "
-               u"(XDG_RUNTIME_DIR is not set)"_s
-                + nowhere
-            << false;
+        // Asked for on the command line as in the environment, in either of the spellings that
+        // Qt takes: libwayland's line is not said.
+        for (const QString &option : {u"-platform"_s, u"--platform"_s})
+            QTest::addRow(
+                "Wayland alone asked for by %s, and no runtime folder", qPrintable(option))
+                << game + QStringList {option, u"wayland"_s}
+                << noDisplay + QStringList {u"-XDG_RUNTIME_DIR"_s} << Then::Nothing
+                << u"murkden: cannot open the game's window on the Wayland display \"wayland-0\" "
+                   u"(XDG_RUNTIME_DIR is not set)"_s
+                    + nowhere
+                << false;
         QTest::newRow("only Wayland's display, and no Wayland plugin")
             << withoutWayland << noDisplay + QStringList {wayland} << Then::Nothing
             << u"murkden: the game's window needs an X11 display, as Qt's Wayland plugin is not "
@@ -281,9 +284,9 @@ private slots:
 
     // What Qt says before the game's window is open is held back until it is, so that a
     // display that cannot be opened is told in one line; on a start that works, it reaches the
-    // terminal then, while the game runs, and so does what Qt says later on. With Qt's plugin
-    // messages on, the search for the platform plugins comes before the display, the search for
-    // the picture formats after it.
+    // terminal then, in the order Qt said it, while the game runs, and so does what Qt says
+    // later on. With Qt's plugin messages on, the search for the platform plugins comes before
+    // the display, the search for the picture formats after it.
     void messagesReachTheTerminal()
     {
         QProcess game;
@@ -303,6 +306,7 @@ private slots:
                      },
                      patience),
             said.constData());
+        QVERIFY2(said.indexOf("/platforms\"") < said.indexOf("/imageformats\""), said.constData());
         QList<XServer::Window> windows;
         QVERIFY(QTest::qWaitFor(
             [&] { return !(windows = XServer::windowsOf(game.processId())).isEmpty(); }, patience));
