@@ -13,11 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<HeldMessage> released;
+// Where the held messages are let through to.
+QList<HeldMessage> &released()
+{
+    static QList<HeldMessage> messages;
+    return messages;
+}
 
 void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    released.append(
+    released().append(
         {type, context.file, context.line, context.function, context.category, message});
 }
 
@@ -47,17 +52,17 @@ private slots:
         QHash<QChar, int> next;
         for (const HeldMessage &message : kept) {
             int &expected = next[message.message.front()];
-            QCOMPARE(message.message.mid(1).toInt(), expected++);
+            QCOMPARE(QStringView(message.message).mid(1).toInt(), expected++);
         }
 
         held.release(keep);
-        QCOMPARE(released.size(), kept.size());
+        QCOMPARE(released().size(), kept.size());
         for (qsizetype i = 0; i < kept.size(); ++i)
-            QCOMPARE(released[i].message, kept[i].message);
-        QCOMPARE(released.front().category, "qt.test");
+            QCOMPARE(released()[i].message, kept[i].message);
+        QCOMPARE(released().front().category, "qt.test");
         QVERIFY2(!held.hold(QtWarningMsg, context, u"later"_s), "a message held once let through");
     }
 };
 
-QTEST_APPLESS_MAIN(TestHeldMessages)
+QTEST_GUILESS_MAIN(TestHeldMessages)
 #include "tst_held_messages.moc"

@@ -33,8 +33,11 @@ public:
     virtual bool supportsThreadedOpenGL() const { return false; }
     virtual bool supportsWindowDecoration() const { return false; }
     virtual QWaylandWindow *createEglWindow(QWindow *window) = 0;
+    // clang-format 14 and 19 would each lay this one out in a way the other does not take.
+    // clang-format off
     virtual QPlatformOpenGLContext *createPlatformOpenGLContext(
         const QSurfaceFormat &glFormat, QPlatformOpenGLContext *share) const = 0;
+    // clang-format on
 
     enum NativeResource { EglDisplay, EglConfig, EglContext };
     virtual void *nativeResource(NativeResource) { return nullptr; }
