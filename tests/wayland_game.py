@@ -57,9 +57,12 @@ class WaylandGameTest(unittest.TestCase):
                            f"the window {window.geometry} has no title bar round {content}")
 
     def assertSaidNothing(self):
-        """The game has said nothing on the terminal so far."""
+        """The game has said nothing on the terminal so far, but for Qt's answers to the test's
+        own questions on the accessibility bus (a newer libatspi asks one that Qt 6.11 says it
+        cannot answer)."""
         self.said.seek(0)
-        self.assertEqual(self.said.read().decode(errors="replace"), "")
+        said = self.said.read().decode(errors="replace").splitlines()
+        self.assertEqual([line for line in said if not line.startswith("qt.accessibility.")], [])
 
     def assertNoGl(self):
         """The game draws nothing with OpenGL, so it loads none of Mesa's drivers: none of them
