@@ -31,6 +31,8 @@ from wayland_game import WaylandGameTest
 
 APP_ID = None  # the application id, from the command line
 COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
+# How often a window is closed in a row, as often as a hang in Qt's teardown needs to be seen.
+CLOSES = 50
 
 
 def call(bus, name, path, interface, method, arguments=None, answer="()"):
@@ -169,8 +171,10 @@ class TestWaylandDesktops(WaylandGameTest):
         window, or the window that reaches."""
         reaches = reaches or self.main
         before = self.now(reaches).closes
-        self.compositor.close(self.game.pid, box_open) if COMPOSITOR == "mutter" else \
-            self.assertEqual(self.compositor.close(self.game.pid), 1)
+        if COMPOSITOR == "mutter":
+            self.compositor.close(self.game.pid, box_open)
+        else:  # once KWin has the window
+            self.assertEqual(self.until(lambda: self.compositor.close(self.game.pid)), 1)
         self.assertTrue(self.until(lambda: self.now(reaches).closes > before),
                         f"the compositor did not ask the game's {reaches.title} to close")
 
@@ -209,6 +213,18 @@ class TestWaylandDesktops(WaylandGameTest):
         self.shows(CAVE)
         self.close()
         self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    # Every request to close ends the game at once with status 0, however often: Qt 6.4 can hang
+    # for ever tearing down its Wayland connection once the window is gone, which the game never
+    # waits for.
+    def test_every_close_ends_the_game(self):
+        for attempt in range(CLOSES):
+            if attempt:
+                self.start()
+            # Mutter's Alt+F4 goes to the active window.
+            self.until(lambda: self.frame.getState().contains(pyatspi.STATE_ACTIVE))
+            self.close()
+            self.assertEqual(self.game.wait(PATIENCE), 0, f"at close {attempt + 1}")
 
     # The run-away box belongs to the window, and holds it back: a request to close the window
     # while the box is open is refused, the box stays and OK still dismisses it (where the

@@ -33,6 +33,11 @@ class WaylandGameTest(unittest.TestCase):
         cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
     def setUp(self):
+        self.start()
+
+    def start(self):
+        """Starts a game, the test's from now on, and waits for its window as asked for and on
+        the bus."""
         self.already = len(toplevels())
         # What the game says on the terminal, which on a normal start is nothing.
         self.said = tempfile.TemporaryFile()
