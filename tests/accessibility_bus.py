@@ -17,9 +17,13 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 import pyatspi
+from gi.repository import GLib
 
 from desktop import find, start_accessibility_bus, until, xdotool
-from scenes import BOX_TITLE, GO, TEXT1, WINDOW_TITLE
+from scenes import BOX_TITLE, CAVE, GO, TEXT1, WINDOW_TITLE
+
+# What the bus says when an object is named anew.
+RENAMED = "object:property-change:accessible-name"
 
 GAME = None  # the program, from the command line
 
@@ -32,6 +36,14 @@ class TestAccessibilityBus(unittest.TestCase):
         # pyatspi calls what libatspi has since renamed.
         warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
         start_accessibility_bus()
+        # Listening before the game starts, as a screen reader does: Qt tells only of what
+        # someone listens for, as it learns when it joins the bus.
+        cls.renamed = []
+        pyatspi.Registry.registerEventListener(cls.heard_renamed, RENAMED)
+
+    @classmethod
+    def heard_renamed(cls, event):
+        cls.renamed.append((event.source.getRole(), event.source.name))
 
     def setUp(self):
         self.game = subprocess.Popen([GAME],
@@ -73,6 +85,20 @@ class TestAccessibilityBus(unittest.TestCase):
         until(lambda: self.shown() == ["Torch"])
         self.assertEqual(self.shown(), ["Torch"])
 
+
+    # After a press the bus tells that the command box is named anew, by the new question, as a
+    # screen reader that keeps what it read of the box needs to hear: the box named after a label
+    # would not be told of when the label's text changes.
+    def test_box_named_anew(self):
+        find(self.frame(), pyatspi.ROLE_TEXT)[0].queryEditableText().setTextContents("go in")
+        self.renamed.clear()
+        find(self.frame(), pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction().doAction(0)
+
+        def heard():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return (pyatspi.ROLE_TEXT, CAVE.prompt) in self.renamed
+        self.assertTrue(until(heard), f"the bus named nothing anew but {self.renamed}")
 
     # A screen reader goes on asking about a box it has read once the box is dismissed: the box
     # and its button still answer, no longer showing, rather than being gone from under it.
