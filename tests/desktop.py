@@ -43,8 +43,9 @@ def xdotool(*arguments):
 
 
 def start_accessibility_bus():
-    """Asking the session bus for the accessibility bus starts it; the answer comes once it is
-    up."""
-    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+    """Asking the session bus for the accessibility bus starts it; the answer, its address,
+    comes once it is up."""
+    (address,) = Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
         "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000)
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()
+    return address

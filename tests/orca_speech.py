@@ -28,6 +28,7 @@ import unittest
 from pathlib import Path
 
 from desktop import PATIENCE, find, start_accessibility_bus, until, xdotool
+from gi.repository import Gio, GLib  # after desktop, which asks gi for Gio 2.0
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
 
@@ -80,6 +81,21 @@ def orca_forgets():
     generator = (Path(orca) / "generator.py").read_text(errors="replace")
     return "GENERATOR: Clearing cache." in generator or (
         "Generator.description" in generator and "clear_interval_seconds" in generator)
+
+
+# What a screen reader must listen for to hear a new window: its activation, and the focus in it,
+# as the accessibility bus's registry lists what its clients listen for. Qt tells of nothing
+# that nobody listens for, and Orca says that it is on before it listens.
+NEW_WINDOW = {"Window:Activate:", "Object:StateChanged:Focused"}
+
+
+def listened_for(bus):
+    """What the clients of the accessibility bus listen for, as its registry says."""
+    (events,) = bus.call_sync(
+        "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+        "GetRegisteredEvents", None, GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE,
+        PATIENCE * 1000).unpack()
+    return {event for _, event in events}
 
 
 GAME = None  # the program, from the command line
@@ -172,11 +188,17 @@ def walk_with_orca(check):
                     "--load=module-null-sink", "--load=module-native-protocol-unix",
                     f"--log-target=file:{home}/pulseaudio.log"], env=env, check=True,
                    timeout=PATIENCE)
-    start_accessibility_bus()
+    bus = Gio.DBusConnection.new_for_address_sync(
+        start_accessibility_bus(), Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
     orca = Orca(env, orca_forgets())
     heard = orca.hear(lambda said: True, of_the_game=False)
     check("Orca starts, and says so", heard, heard)
+    # The player starts the game once Orca is ready for it, as on a desktop, where Orca has long
+    # been running.
+    check("Orca listens for a new window", until(lambda: NEW_WINDOW <= listened_for(bus)),
+          listened_for(bus))
     game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     on_wayland = "WAYLAND_DISPLAY" in env
     if on_wayland:
