@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <sys/resource.h>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,7 @@ constexpr int patience = 60000;
 enum class Then : std::uint8_t {
     Nothing, // it ends by itself
     ServerGoesAway, // it shows its window on an X server of its own, which then ends
+    ServerGoesAwayUnshown, // the same, but a window manager there never shows the window
     CompositorGoesAway, // the same on a Wayland compositor of its own
     CompositorGoesAwayEarly, // the compositor ends as soon as the game names its window
     BoxIsClosed, // its box comes up on the test's X server, and the player closes it
@@ -143,6 +147,12 @@ private slots:
         QTest::newRow("the X server goes away")
             << game << noDisplay << Then::ServerGoesAway
             << u"murkden: the X11 display \"%1\" has gone away, and the game with it"_s << false;
+        // Before the window has ever shown, nothing that Qt said is said, even with Qt's plugin
+        // messages on.
+        QTest::newRow("the X server goes away before the window has shown")
+            << game << noDisplay + QStringList {u"QT_DEBUG_PLUGINS=1"_s}
+            << Then::ServerGoesAwayUnshown
+            << u"murkden: the X11 display \"%1\" has gone away, and the game with it"_s << false;
         QTest::newRow("the Wayland compositor goes away")
             << game << noDisplay + QStringList {u"QT_QPA_PLATFORM=wayland"_s}
             << Then::CompositorGoesAway
@@ -193,10 +203,29 @@ private slots:
         }
         // Xvfb picks a free display and tells its number on its standard output.
         QProcess server;
-        if (then == Then::ServerGoesAway) {
+        const bool onX11 = then == Then::ServerGoesAway || then == Then::ServerGoesAwayUnshown;
+        xcb_connection_t *manager = nullptr;
+        const auto disconnect = qScopeGuard([&] {
+            if (manager)
+                xcb_disconnect(manager);
+        });
+        if (onX11) {
             server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s});
             QVERIFY(server.waitForReadyRead(patience));
             changed.insert(u"DISPLAY"_s, u":"_s + QString::fromLatin1(server.readLine()).trimmed());
+        }
+        // A window manager that takes every request to show a window there, and shows none.
+        if (then == Then::ServerGoesAwayUnshown) {
+            manager = xcb_connect(qPrintable(changed.value(u"DISPLAY"_s)), nullptr);
+            QVERIFY(!xcb_connection_has_error(manager));
+            const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+            const xcb_void_cookie_t managing = xcb_change_window_attributes_checked(manager,
+                xcb_setup_roots_iterator(xcb_get_setup(manager)).data->root, XCB_CW_EVENT_MASK,
+                &redirect);
+            xcb_generic_error_t *refused = xcb_request_check(manager, managing);
+            const bool managed = !refused;
+            std::free(refused);
+            QVERIFY2(managed, "another window manager runs there");
         }
 
         // Weston without a screen, which takes clients once its socket is there, and logs the
@@ -233,6 +262,20 @@ private slots:
             QVERIFY(search.waitForFinished(patience));
             QCOMPARE(search.exitCode(), 0);
             // Ended as a server is, so that it leaves no lock file behind.
+            server.terminate();
+            QVERIFY(server.waitForFinished(patience));
+        } else if (then == Then::ServerGoesAwayUnshown) {
+            bool asked = false;
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             while (xcb_generic_event_t *event = xcb_poll_for_event(manager)) {
+                                 asked |= (event->response_type & 0x7f) == XCB_MAP_REQUEST;
+                                 std::free(event);
+                             }
+                             return asked || game.state() == QProcess::NotRunning;
+                         },
+                         patience),
+                "the game never asked for its window to be shown");
             server.terminate();
             QVERIFY(server.waitForFinished(patience));
         } else if (onWayland) {
