@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,18 @@ void dropNoise(QtMsgType type, const QMessageLogContext &context, const QString 
         testHandler(type, context, message);
 }
 
+// Qt's own handler, which says what is no warning.
+QtMessageHandler qtHandler = nullptr;
+
+void abortOnWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (isNoise(type, message))
+        return;
+    qtHandler(type, context, message);
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        std::abort();
+}
+
 } // namespace
 
 void failOnQtWarnings()
@@ -41,4 +54,9 @@ void failOnQtWarnings()
         testHandler = qInstallMessageHandler(dropNoise);
     QTest::failOnWarning(
         QRegularExpression(u".*"_s, QRegularExpression::DotMatchesEverythingOption));
+}
+
+void abortOnQtWarnings()
+{
+    qtHandler = qInstallMessageHandler(abortOnWarning);
 }

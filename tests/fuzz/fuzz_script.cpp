@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "invariants.h"
 #include "messageboxes.h"
+#include "qt_warnings.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,8 +38,7 @@ void finish()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Every box makes the offscreen platform say it cannot pass on size hints; silence that.
-    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    abortOnQtWarnings();
     static int argc = 1;
     static char name[] = "fuzz_script";
     static char *argv[] = {name, nullptr};
