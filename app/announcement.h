@@ -22,11 +22,12 @@ public:
     // What a press of Go did, as the window tells it.
     struct Press
     {
-        bool boxShown; // a box was read in full, and the focus came back to the window after it
+        // A box was read in full, and the focus came back to the window after it.
+        bool boxShown = false;
         QString sceneBefore; // the scene and its question before the press, as Go describes it
         QString scene; // the same after the press
         QString question; // the question after the press, which names the command box
-        bool goHasFocus; // Go, which the scene describes, has the focus
+        bool goHasFocus = false; // Go, which the scene describes, has the focus
     };
 
     // After a box the focus comes back to Go or the command box, where a screen reader reads the

@@ -140,9 +140,13 @@ void Form1::pressGo()
     const QScopedValueRollback running(press.running, true);
     press.boxShown = false;
     command1Click(*this);
-    const QString before = std::exchange(press.scene, describeScene(*this));
-    announcement->afterPress(
-        {press.boxShown, before, press.scene, Label2->text(), Command1->hasFocus()});
+    Announcement::Press pressed;
+    pressed.boxShown = press.boxShown;
+    pressed.sceneBefore = std::exchange(press.scene, describeScene(*this));
+    pressed.scene = press.scene;
+    pressed.question = Label2->text();
+    pressed.goHasFocus = Command1->hasFocus();
+    announcement->afterPress(pressed);
 }
 
 // The box holds the window back, a request to close included. On X11 Qt refuses that request
