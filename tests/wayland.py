@@ -30,7 +30,7 @@ from wayland_game import WaylandGameTest
 APP_ID = None  # the application id, from the command line
 PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
-# The window's size, and the compositor's one output, in logical pixels (tests/session).
+# The compositor's one output, in logical pixels (tests/session).
 OUTPUT = (500, 400)
 
 
