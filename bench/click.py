@@ -28,10 +28,8 @@ import time
 from Xlib import X, XK
 from Xlib.ext import damage, xtest
 
-from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests"))
 from scenes import GO, TEXT1
+from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
 
 # The labels' areas in the window that no other control covers.
 LABELS = ((96, 0, 136, 96), (0, 96, 128, 32), (0, 128, 128, 17))

@@ -23,10 +23,9 @@ import time
 from Xlib import X
 from Xlib.ext import damage
 
-from xscreen import ENVIRONMENT, WINDOW_SIZE, connect  # first: it finds the tests' modules
-
 from mesa import mesa_drivers
 from wayland_client import Client
+from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
 
 WARM_UP = 3
 WAYLAND = "WAYLAND_DISPLAY" in os.environ

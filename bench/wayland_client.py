@@ -115,5 +115,5 @@ class Client:
 
 
 def compositor():
-    """The session's compositor, as tests/session names it."""
+    """The session's compositor, as tests/tools/session names it."""
     return os.environ.get("MURKDEN_COMPOSITOR", "weston")

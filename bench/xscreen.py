@@ -3,13 +3,9 @@
 """What the benchmarks in the X server of $DISPLAY share: the programs' environment, and a
 connection that sees every new window and its damage."""
 import os
-import sys
 
+import scenes  # what the tests know of the game by heart, on the path that bench/ gives
 from Xlib import X, display
-
-# What the tests know of the game by heart.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-import scenes  # noqa: E402
 
 # The game's window is told from others by its size.
 WINDOW_SIZE = scenes.WINDOW_SIZE

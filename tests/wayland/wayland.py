@@ -28,7 +28,7 @@ from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, STAR
 from wayland_game import WaylandGameTest
 
 APP_ID = None  # the application id, from the command line
-PICTURES = Path(__file__).resolve().parent.parent / "app" / "pictures"
+PICTURES = Path(__file__).resolve().parents[2] / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
 # The compositor's one output, in logical pixels (tests/session).
 OUTPUT = (500, 400)
