@@ -5,13 +5,10 @@
 the others not; and a box it has read still answers once dismissed. (What Orca says after each
 press is orca_speech.py's.)
 
-Run in a desktop session (tests/session --desktop):  accessibility_bus.py PATH-TO-MURKDEN
+Run in a desktop session (tests/tools/session --desktop), with the game in MURKDEN_PROGRAM and
+tests/support on PYTHONPATH:  accessibility_bus.py
 """
-import os
-import subprocess
-import sys
 import unittest
-import warnings
 
 import gi
 
@@ -19,13 +16,12 @@ gi.require_version("Atspi", "2.0")
 import pyatspi
 from gi.repository import GLib
 
+import game
 from desktop import find, start_accessibility_bus, until, xdotool
 from scenes import BOX_TITLE, CAVE, GO, TEXT1, WINDOW_TITLE
 
 # What the bus says when an object is named anew.
 RENAMED = "object:property-change:accessible-name"
-
-GAME = None  # the program, from the command line
 
 
 class TestAccessibilityBus(unittest.TestCase):
@@ -33,8 +29,6 @@ class TestAccessibilityBus(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        # pyatspi calls what libatspi has since renamed.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
         start_accessibility_bus()
         # Listening before the game starts, as a screen reader does: Qt tells only of what
         # someone listens for, as it learns when it joins the bus.
@@ -46,17 +40,12 @@ class TestAccessibilityBus(unittest.TestCase):
         cls.renamed.append((event.source.getRole(), event.source.name))
 
     def setUp(self):
-        self.game = subprocess.Popen([GAME],
-                                     env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        self.addCleanup(self.game.wait)
-        self.addCleanup(self.game.kill)
-        self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
+        self.game = game.start(self)
+        self.window = game.x11_window()
         # What a window manager does with a new window: give it the keyboard.
         xdotool("windowfocus", "--sync", self.window)
-        apps = until(lambda: [app for app in pyatspi.Registry.getDesktop(0)
-                              if app and app.get_process_id() == self.game.pid])
-        self.assertEqual(len(apps), 1, "the game is not on the accessibility bus")
-        self.app = apps[0]
+        self.app = game.application(self.game)
+        self.assertIsNotNone(self.app, "the game is not on the accessibility bus")
 
     def frame(self):
         frames = find(self.app, pyatspi.ROLE_FRAME, WINDOW_TITLE)
@@ -120,5 +109,4 @@ class TestAccessibilityBus(unittest.TestCase):
                              f"the box's {asked.getRoleName()} is gone")
 
 if __name__ == "__main__":
-    GAME = sys.argv[1]
-    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
+    unittest.main(verbosity=2)

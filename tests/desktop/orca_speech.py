@@ -4,8 +4,9 @@
 """What a player hears from the game with the Orca screen reader, playing by keyboard and with
 one click.
 
-Run in a desktop session (tests/session --desktop):  orca_speech.py PATH-TO-MURKDEN
-or in a Wayland session (tests/session --wayland), where the game runs natively on Wayland, as a
+Run in a desktop session (tests/tools/session --desktop), with the game in MURKDEN_PROGRAM and
+tests/support on PYTHONPATH:  orca_speech.py
+or so in a Wayland session (tests/tools/session --wayland), where the game runs natively on Wayland, as a
 Wayland desktop starts it, and Orca keeps the session's X display, as such a desktop gives it one
 through XWayland (Orca starts on none without).
 
@@ -14,19 +15,17 @@ into a PulseAudio null sink (speech-dispatcher hangs without a sound server). It
 to a terminal, where Python writes line by line; its "SPEECH OUTPUT" lines are what it says.
 """
 import functools
-import importlib.util
 import os
 import pty
 import queue
 import re
 import subprocess
-import sys
 import tempfile
 import threading
 import time
 import unittest
-from pathlib import Path
 
+import game
 from desktop import PATIENCE, find, start_accessibility_bus, until, xdotool
 from gi.repository import Gio, GLib  # after desktop, which asks gi for Gio 2.0
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
@@ -41,21 +40,10 @@ GAME_WORDS = sorted({*(s.description for s in SCENES), *(s.prompt for s in SCENE
                      WINDOW_TITLE, BOX_TITLE, "Go", "OK"}, key=len, reverse=True)
 
 
-@functools.cache
-def runs_as_orca_says_them():
-    """Each run of one character in the game's words (the blanks of "____ or ____?"), with what
-    Orca says for it, in Orca's own words: it may say a run as a count of the character."""
-    from orca import messages
-    # Orca 51 renamed it.
-    count = getattr(messages, "repeated_char_count", None) or messages.repeatedCharCount
-    return {count(run[1], len(run[0])): run[0]
-            for words in GAME_WORDS for run in re.findall(r"((\S)\2{2,})", words)}
-
-
 def game_words(said):
     """The game's words in what Orca said, in their order, each where it stands as words of its
     own (longest first, so that "Go" in a scene is the scene's)."""
-    for counted, run in runs_as_orca_says_them().items():
+    for counted, run in Orca.runs_as_said().items():
         said = said.replace(counted, run)
     found = []
     for words in GAME_WORDS:
@@ -68,19 +56,6 @@ def game_words(said):
 def says(said, expected):
     """Whether Orca said what was expected, and nothing more of the game's."""
     return game_words(said) == game_words(expected)
-
-
-# Orca 48 and later keep what they last read of an object (its description among it) for up to
-# two seconds, and say in their log when they forget it: a player takes longer than that to type
-# or to read a box, so the test waits for it where Orca's own code says that it forgets so.
-FORGETS = re.compile(r"GENERATOR: Clearing cache\.|Invalidating .*Generator\.description")
-
-
-def orca_forgets():
-    orca = importlib.util.find_spec("orca").submodule_search_locations[0]
-    generator = (Path(orca) / "generator.py").read_text(errors="replace")
-    return "GENERATOR: Clearing cache." in generator or (
-        "Generator.description" in generator and "clear_interval_seconds" in generator)
 
 
 # What a screen reader must listen for to hear a new window: its activation, and the focus in it,
@@ -98,14 +73,37 @@ def listened_for(bus):
     return {event for _, event in events}
 
 
-GAME = None  # the program, from the command line
-
-
 class Orca:
-    """Orca itself, and what it says, utterance by utterance."""
+    """Orca itself, and what it says, utterance by utterance. What differs from one Orca to the
+    next is learnt here alone."""
 
-    def __init__(self, env, forgets):
-        self.forgets = FORGETS if forgets else None
+    # Orca 48 and later keep what they last read of an object (its description among it) for up
+    # to two seconds, and say in their log when they forget it: a player takes longer than that
+    # to type or to read a box, so the test waits for it with an Orca that forgets so.
+    FORGETS_FROM = 48
+    FORGETS = re.compile(r"GENERATOR: Clearing cache\.|Invalidating .*Generator\.description")
+
+    @staticmethod
+    def version():
+        """The major version of the Orca installed, as it says it is."""
+        said = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True,
+                              timeout=PATIENCE).stdout
+        return int(re.search(r"(\d+)\.\d+", said).group(1))
+
+    @staticmethod
+    @functools.cache
+    def runs_as_said():
+        """Each run of one character in the game's words (the blanks of "____ or ____?"), with
+        what Orca says for it, in its own words, as its own messages give them: it may say a run
+        as a count of the character."""
+        from orca import messages
+        # Orca 51 renamed it.
+        count = getattr(messages, "repeated_char_count", None) or messages.repeatedCharCount
+        return {count(run[1], len(run[0])): run[0]
+                for words in GAME_WORDS for run in re.findall(r"((\S)\2{2,})", words)}
+
+    def __init__(self, env):
+        self.forgets = self.FORGETS if self.version() >= self.FORGETS_FROM else None
         self.forgotten = threading.Condition()
         self.times_forgotten = 0
         terminal, log = pty.openpty()
@@ -176,10 +174,12 @@ class TestOrcaSpeech(unittest.TestCase):
             self.assertTrue(ok, f"Orca said {seen!r}")
 
     def test_walk(self):
-        walk_with_orca(self.check)
+        walk_with_orca(self)
 
 
-def walk_with_orca(check):
+def walk_with_orca(test):
+    """The walk, each thing heard checked by test.check."""
+    check = test.check
     home = tempfile.mkdtemp(prefix="home.")  # in the session's own folder, which goes with it
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache")
@@ -192,20 +192,15 @@ def walk_with_orca(check):
         start_accessibility_bus(), Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
         | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
-    orca = Orca(env, orca_forgets())
+    orca = Orca(env)
     heard = orca.hear(lambda said: True, of_the_game=False)
     check("Orca starts, and says so", heard, heard)
     # The player starts the game once Orca is ready for it, as on a desktop, where Orca has long
     # been running.
     check("Orca listens for a new window", until(lambda: NEW_WINDOW <= listened_for(bus)),
           listened_for(bus))
-    game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     on_wayland = "WAYLAND_DISPLAY" in env
-    if on_wayland:
-        game_env = {name: value for name, value in game_env.items()
-                    if name not in ("DISPLAY", "QT_QPA_PLATFORM")}
-        game_env.update(XDG_SESSION_TYPE="wayland")
-    game = subprocess.Popen([GAME], env=game_env)
+    murkden = game.start(test, wayland=on_wayland, base=env)
     if on_wayland:
         # The compositor gives the new window the keyboard, and its own window on the X server
         # has the X server's.
@@ -213,7 +208,7 @@ def walk_with_orca(check):
             w.title == WINDOW_TITLE and w.geometry for w in toplevels())), toplevels())
         window = xdotool("search", "--sync", "--onlyvisible", "--classname", "^weston")[0]
     else:
-        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Murkden$")[0]
+        window = game.x11_window()
     # What a window manager does with a new window: give it the keyboard.
     xdotool("windowfocus", "--sync", window)
 
@@ -283,9 +278,7 @@ def walk_with_orca(check):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "10", "go in")
     import pyatspi  # only now: the walk's Orca starts on a bus that no other client has asked for
-    go_button = next(button for app in pyatspi.Registry.getDesktop(0)
-                     if app and app.get_process_id() == game.pid
-                     for button in find(app, pyatspi.ROLE_PUSH_BUTTON, "Go"))
+    (go_button,) = find(game.application(murkden), pyatspi.ROLE_PUSH_BUTTON, "Go")
     orca.forget()
     go_button.queryAction().doAction(0)
     # Orca 48 also says the command box's new name, the new question, as the focus's name.
@@ -296,10 +289,9 @@ def walk_with_orca(check):
 
     # The game ends before the session's servers, which it would otherwise see go; Orca and the
     # sound server end with the session: Orca on its own may take long to say goodbye.
-    game.terminate()
-    game.wait(PATIENCE)
+    murkden.terminate()
+    murkden.wait(PATIENCE)
 
 
 if __name__ == "__main__":
-    GAME = sys.argv[1]
-    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
+    unittest.main(verbosity=2)

@@ -8,7 +8,8 @@ never acts on Go, an icon of the wrong size, a metainfo that appstream finds fau
 only at its pedantic level. A metainfo that appstream finds nothing to say of passes. Nothing is
 installed on this machine: the tests read the staged install through MURKDEN_ROOT.
 
-Run in a session (tests/session):  autopkgtest_faults.py BUILD-DIR SOURCE-DIR IGNORES-GO
+Run in a session (tests/tools/session), with the application id in MURKDEN_APP_ID:
+    autopkgtest_faults.py BUILD-DIR SOURCE-DIR IGNORES-GO
 where IGNORES-GO is the game built deaf to Go.
 """
 import os
@@ -18,8 +19,14 @@ import sys
 import tempfile
 import unittest
 
+from game import APP_ID
+
 BUILD = SOURCE = IGNORES_GO = None  # from the command line
-ICONS = "usr/share/icons/hicolor/{0}x{0}/apps/org.murkden.murkden.png"
+
+
+def icon(size):
+    """Where the package installs the icon of this size."""
+    return f"usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"
 
 
 def staged(folder):
@@ -58,10 +65,10 @@ def ignores_go(root):
 
 def wrong_icon(root):
     """The 32 × 32 icon is the 16 × 16 one."""
-    shutil.copyfile(f"{root}/{ICONS.format(16)}", f"{root}/{ICONS.format(32)}")
+    shutil.copyfile(f"{root}/{icon(16)}", f"{root}/{icon(32)}")
 
 
-METAINFO = "usr/share/metainfo/org.murkden.murkden.metainfo.xml"
+METAINFO = f"usr/share/metainfo/{APP_ID}.metainfo.xml"
 
 
 def edit_metainfo(root, before, after):

@@ -4,6 +4,7 @@
 by xdotool and the accessibility bus."""
 import subprocess
 import time
+import warnings
 
 import gi
 
@@ -45,6 +46,8 @@ def xdotool(*arguments):
 def start_accessibility_bus():
     """Asking the session bus for the accessibility bus starts it; the answer, its address,
     comes once it is up."""
+    # pyatspi calls what libatspi has since renamed.
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
     (address,) = Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
         "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
         GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()

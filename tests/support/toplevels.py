@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
-"""The game's windows as a Wayland compositor was asked for them (xdg-shell), read from the
-compositor's log of its clients' requests and of the events it sent: weston's own protocol log,
-or what libwayland writes for any compositor run with WAYLAND_DEBUG=server. The session names
-the log (MURKDEN_COMPOSITOR_LOG)."""
+"""The game's windows as a Wayland compositor was asked for them (xdg-shell), and where it told
+its clients that the pointer is, read from the compositor's log of its clients' requests and of
+the events it sent: weston's own protocol log, or what libwayland writes for any compositor run
+with WAYLAND_DEBUG=server. The session names the log (MURKDEN_COMPOSITOR_LOG). Each version's
+way of writing the log is learnt here alone."""
 import os
 import re
 from typing import NamedTuple
@@ -26,25 +27,35 @@ class Toplevel(NamedTuple):
 
 
 # As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", from 14
-# on with "(PID 43)" after the client, and an event with "ev" for "rq". libwayland's server log
-# has "[ 318733.815] wl_surface@14.attach(...)" for a request (libwayland 1.23 writes "#" for "@",
-# and 1.24 the time of day, "[06:06:41.996259]") and " -> " before an event, and names no client:
-# such a log has one client at a time.
-MESSAGE = re.compile(r"(?:client (\w+)(?: \(PID \d+\))? (rq|ev) |^\[[\d.: ]+\]\s+(-> )?)"
-                     r"(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
+# on with "(PID 43)" after the client, and an event with "ev" for "rq". libwayland's log has
+# "[ 318733.815] wl_surface@14.attach(...)" for a message that its side received, and " -> "
+# before one that it sent; libwayland 1.23 writes "#" for "@" (and in a client's log the event
+# queue, "{Default Queue}", before the arrow), and 1.24 the time of day, "[06:06:41.996259]".
+# libwayland names no client: such a log has one client at a time.
+MESSAGE = re.compile(r"(?:client (\w+)(?: \(PID \d+\))? (rq|ev) |^\[[\d.: ]+\]\s+(?:\{[^}]*\}\s*)?"
+                     r"(-> )?)(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
 OBJECT = re.compile(r"[@#](\d+)")
 
 
+def parse(line):
+    """The message that a line of a compositor's log, or of a client's (WAYLAND_DEBUG=client),
+    tells of, or None: (client, sent, interface, number, message, arguments), where sent says
+    whether the side that logs it sent it."""
+    found = MESSAGE.search(line.rstrip("\n"))
+    if not found:
+        return None
+    client, kind, arrow, interface, number, message, arguments = found.groups()
+    return client or "", kind == "ev" or arrow is not None, interface, int(number), message, arguments
+
+
 def messages():
-    """Each request and event in the log, in order: (client, request?, interface, number,
-    message, arguments)."""
+    """Each request and event in the compositor's log, in order: (client, request?, interface,
+    number, message, arguments)."""
     with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
         for line in log:
-            found = MESSAGE.search(line.rstrip("\n"))
-            if found:
-                client, kind, sent, interface, number, message, arguments = found.groups()
-                yield (client or "", kind == "rq" or (kind is None and sent is None), interface,
-                       int(number), message, arguments)
+            if parsed := parse(line):
+                client, sent, *rest = parsed
+                yield (client, not sent, *rest)
 
 
 def toplevels():
@@ -88,3 +99,16 @@ def toplevels():
                 change(index, gone=True)
                 del by_toplevel[this]
     return windows
+
+
+def pointer_events():
+    """The pointer events that the compositor has sent so far, to any client, in order: (client,
+    event, arguments) for each enter, leave and motion."""
+    return [(client, message, arguments)
+            for client, request, interface, _, message, arguments in messages()
+            if not request and interface == "wl_pointer" and message in ("enter", "leave", "motion")]
+
+
+def object_number(argument):
+    """The number of the object that an argument names, as the log writes it."""
+    return int(OBJECT.search(argument).group(1))

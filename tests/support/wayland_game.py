@@ -1,36 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """What the tests that play the game natively on Wayland share: one game per test, started as a
-Wayland desktop starts it, and its window found as the compositor has it (tests/toplevels.py)
-and on the accessibility bus."""
-import os
-import subprocess
+Wayland desktop starts it (game.py), its window found as the compositor has it (toplevels.py)
+and on the accessibility bus, and what the window is to be on any Qt, learnt here once."""
 import tempfile
 import unittest
-import warnings
 
 import pyatspi
 
+import game
 from desktop import find, start_accessibility_bus, until
 from mesa import mesa_drivers
-from scenes import WINDOW_TITLE
-from toplevels import toplevels
+from scenes import BOX_TITLE, OUTSIDE, RAN_AWAY, WINDOW_SIZE, WINDOW_TITLE
+from toplevels import messages, toplevels
 
 
 class WaylandGameTest(unittest.TestCase):
-    """Before each test the game, its window (main, as asked for) and its frame on the bus."""
-    program = None  # the game, which the test sets from its command line
+    """Before each test the game, its window (main, as the game asked the compositor for it)
+    and the window as the accessibility bus has it (accessible)."""
 
     @classmethod
     def setUpClass(cls):
-        # pyatspi calls what libatspi has since renamed.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
         start_accessibility_bus()
-        # As a Wayland desktop starts a program: Qt picks its Wayland platform by itself, and
-        # the game has no X11 display to fall back on.
-        cls.environment = {name: value for name, value in os.environ.items()
-                           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
-        cls.environment.update(XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
     def setUp(self):
         self.start()
@@ -42,21 +33,54 @@ class WaylandGameTest(unittest.TestCase):
         # What the game says on the terminal, which on a normal start is nothing.
         self.said = tempfile.TemporaryFile()
         self.addCleanup(self.said.close)
-        self.game = subprocess.Popen([self.program], env=self.environment, stderr=self.said)
-        self.addCleanup(self.game.wait)
-        self.addCleanup(self.game.kill)
+        self.game = game.start(self, wayland=True, stderr=self.said)
         self.main = self.until(lambda: next((w for w in self.windows()
                                              if w.title == WINDOW_TITLE and w.geometry), None))
         self.assertIsNotNone(self.main, "the game's window never appeared")
-        frames = self.until(lambda: [f for app in pyatspi.Registry.getDesktop(0)
-                                     if app and app.get_process_id() == self.game.pid
-                                     for f in find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)])
+        app = game.application(self.game, unless=self.ended)
+        self.assertIsNotNone(app, "the game is not on the accessibility bus")
+        frames = self.until(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
         self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
-        self.frame = frames[0]
+        self.accessible = frames[0]
 
-    def assertHasTitleBar(self, window, content):
+    def box(self):
+        """The run-away box once it is up, saying its text over the scene it ran away from: its
+        window as asked for, and as the bus has it."""
+        boxes = self.until(lambda: [w for w in self.windows()
+                                    if w.title == BOX_TITLE and not w.gone and w.geometry])
+        self.assertEqual(len(boxes), 1, "no message box came up")
+        alerts = self.until(lambda: find(self.accessible.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
+        self.assertEqual(len(alerts), 1)
+        self.assertIn(RAN_AWAY, [label.name for label in find(alerts[0], pyatspi.ROLE_LABEL)])
+        self.assertEqual(self.scene(), OUTSIDE)
+        return boxes[0], alerts[0]
+
+    def box_told_modal(self):
+        """Whether the game told the compositor that its box is modal, where it has the dialog
+        protocol to say so (Qt 6.8 and later, where the compositor offers xdg-dialog-v1); None
+        where it has not."""
+        said = [(interface, message) for _, request, interface, _, message, _ in messages()
+                if request and interface.startswith("xdg_")]
+        if ("xdg_wm_dialog_v1", "get_xdg_dialog") not in said:
+            return None
+        return ("xdg_dialog_v1", "set_modal") in said
+
+    def assertFixedSize(self, window):
+        """The window cannot be resized, and its content is 366 × 293. Its geometry is its
+        content (where the compositor draws the frame) or its content in the frame that Qt
+        draws; Qt asks for the size of one or the other (Qt 6.4 the content's, 6.8 and later the
+        frame's, even where the compositor draws it)."""
+        self.assertEqual(window.min_size, window.max_size, "the window can be resized")
+        geometry = window.geometry[2:]
+        self.assertTrue(WINDOW_SIZE in (geometry, window.max_size) or geometry == window.max_size,
+                        f"the window is {geometry}, and asks for {window.max_size}")
+        content = self.accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        self.assertEqual((content.width, content.height), WINDOW_SIZE)
+
+    def assertHasTitleBar(self, window):
         """The frame that Qt draws around the content where the compositor leaves it to the
         game: its title bar makes it taller round the content than wide."""
+        content = self.accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         width, height = window.geometry[2:]
         self.assertGreater(height - content.height, width - content.width,
                            f"the window {window.geometry} has no title bar round {content}")
@@ -91,5 +115,5 @@ class WaylandGameTest(unittest.TestCase):
         return next(w for w in self.windows() if w.toplevel == window.toplevel)
 
     def scene(self):
-        labels = find(self.frame, pyatspi.ROLE_LABEL)
+        labels = find(self.accessible, pyatspi.ROLE_LABEL)
         return labels[0].name, labels[1].name

@@ -4,7 +4,8 @@
 """The built program natively on Wayland, under a real compositor, played with input that goes
 through it.
 
-Run in a Wayland session (tests/session --wayland):  wayland.py PATH-TO-MURKDEN
+Run in a Wayland session (tests/tools/session --wayland), with the game in MURKDEN_PROGRAM and
+its application id in MURKDEN_APP_ID, and tests/support on PYTHONPATH:  wayland.py
 
 The compositor is weston's desktop shell in a window of the session's X server, so a player's keys
 and clicks (XTEST, by xdotool) reach the game as the compositor's own input, and a screenshot of
@@ -13,36 +14,22 @@ compositor tells it the pointer is, come from the compositor's log of its client
 events; what the window holds, from the accessibility bus.
 """
 import os
-import re
 import statistics
-import sys
 import unittest
-from pathlib import Path
 
 import pyatspi
 from Xlib import X, display
 
 from desktop import find, until, xdotool
-from scenes import (BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, OUTSIDE, RAN_AWAY, START, TEXT1,
-                    WINDOW_SIZE)
+from game import APP_ID
+from pictures import read_bmp
+from scenes import BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, START, TEXT1
+from toplevels import object_number, pointer_events
 from wayland_game import WaylandGameTest
 
-APP_ID = None  # the application id, from the command line
-PICTURES = Path(__file__).resolve().parents[2] / "app" / "pictures"
 SCALE = int(os.environ.get("MURKDEN_WAYLAND_SCALE", "1"))
-# The compositor's one output, in logical pixels (tests/session).
+# The compositor's one output, in logical pixels (tests/tools/session).
 OUTPUT = (500, 400)
-
-
-# As weston 10 and 14 log a pointer event, from 14 on with "(PID 43)" after the client.
-POINTER = re.compile(
-    r"client (\w+)(?: \(PID \d+\))? ev wl_pointer@\d+\.(enter|leave|motion)\((.*)\)$")
-
-
-def pointer_events():
-    """The pointer events that the compositor has sent so far, to any client."""
-    with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
-        return [found.groups() for found in map(POINTER.search, log) if found]
 
 
 def pointer_on(surface, since):
@@ -58,21 +45,10 @@ def pointer_on(surface, since):
         if event == "leave":
             on = None
         elif event == "enter":
-            on = (client, int(re.search(r"@(\d+)", values[1]).group(1)))
+            on = (client, object_number(values[1]))
         if event != "leave":
             at = float(values[-2]), float(values[-1])
     return at if on == surface else False
-
-
-def read_bmp(name):
-    """A 24-bit picture file as rows of (r, g, b), top row first."""
-    data = (PICTURES / name).read_bytes()
-    offset, width, height = (int.from_bytes(data[at:at + 4], "little", signed=True)
-                             for at in (10, 18, 22))
-    stride = (width * 3 + 3) // 4 * 4
-    rows = [[tuple(data[offset + y * stride + 3 * x + c] for c in (2, 1, 0)) for x in range(width)]
-            for y in range(abs(height))]
-    return rows[::-1] if height > 0 else rows
 
 
 class Screen:
@@ -128,18 +104,19 @@ class TestWayland(WaylandGameTest):
         # The window's frame, as the game draws it around its content, is all that shows on the
         # black desktop.
         self.pointer_away()
-        frame = self.until(lambda: self.frame_on_screen(self.now(self.main)))
-        self.assertTrue(frame, f"the window never showed at its size: {self.now(self.main)}")
+        shown = self.until(lambda: self.shown_at(self.now(self.main)))
+        self.assertTrue(shown, f"the window never showed at its size: {self.now(self.main)}")
         self.main = self.now(self.main)
-        self.origin = self.content_origin(frame[:2], self.main, self.frame)
+        self.origin = self.content_origin(shown[:2], self.main, self.accessible)
 
     @staticmethod
     def pointer_away():
         """The pointer off the compositor's window, where its cursor does not show."""
         xdotool("mousemove", "1279", "1023")
 
-    def frame_on_screen(self, window):
-        """Where the window's frame is on the desktop, once it shows at the size asked for."""
+    def shown_at(self, window):
+        """Where the window, in its frame, is on the desktop, once it shows at the size asked
+        for."""
         lit = Screen(self.x_display).lit()
         width, height = window.geometry[2:]
         if lit and lit[2:] == (width * SCALE, height * SCALE):
@@ -148,8 +125,9 @@ class TestWayland(WaylandGameTest):
 
     @staticmethod
     def content_origin(frame, window, accessible):
-        """Where the window's content begins on screen, given where its frame does: the frame is
-        as wide at the sides as at the bottom, and the title bar makes up the rest."""
+        """Where the window's content begins on screen, given where its frame does (frame, its
+        top left corner): the frame is as wide at the sides as at the bottom, and the title bar
+        makes up the rest."""
         extents = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         x, y, width, height = window.geometry
         border = (width - extents.width) // 2
@@ -173,7 +151,7 @@ class TestWayland(WaylandGameTest):
         self.click(TEXT1)
         xdotool("key", "ctrl+a", "BackSpace")
         xdotool("type", "--delay", "20", command)
-        text = find(self.frame, pyatspi.ROLE_TEXT)[0].queryText()
+        text = find(self.accessible, pyatspi.ROLE_TEXT)[0].queryText()
         self.until(lambda: len(text.getText(0, -1)) >= len(command))
         self.assertEqual(text.getText(0, -1), command, "the command did not reach the command box")
 
@@ -183,14 +161,9 @@ class TestWayland(WaylandGameTest):
             self.click(GO)
 
     def box(self):
-        """The message box once it is up: its window as asked for, and as the bus has it."""
-        boxes = self.until(lambda: [w for w in self.windows() if w.title == BOX_TITLE and not w.gone
-                               and w.geometry])
-        self.assertEqual(len(boxes), 1, "no message box came up")
-        alerts = self.until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
-        self.assertEqual(len(alerts), 1)
+        found = super().box()
         self.last_scene = self.scene()
-        return boxes[0], alerts[0]
+        return found
 
     def box_goes(self, box, command):
         """The box goes, and no other comes up, the window starts over with the command box as
@@ -202,7 +175,7 @@ class TestWayland(WaylandGameTest):
         self.assertEqual([w for w in self.windows() if w.title == BOX_TITLE and not w.gone], [],
                          "a second box came up")
         self.shows(START)
-        self.assertEqual(find(self.frame, pyatspi.ROLE_TEXT)[0].queryText().getText(0, -1),
+        self.assertEqual(find(self.accessible, pyatspi.ROLE_TEXT)[0].queryText().getText(0, -1),
                          command)
         self.play("go in")
         self.shows(CAVE)
@@ -216,13 +189,9 @@ class TestWayland(WaylandGameTest):
     # the terminal.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
-        # Qt asks for the content's size, or its frame's: either way the least and the most.
-        self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
-        self.assertIn(self.main.max_size, (WINDOW_SIZE, self.main.geometry[2:]))
-        content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        self.assertEqual((content.width, content.height), WINDOW_SIZE)
+        self.assertFixedSize(self.main)
         self.assertEqual(self.main.buffer_scale, SCALE)
-        self.assertHasTitleBar(self.main, content)
+        self.assertHasTitleBar(self.main)
         self.assertNoGl()
         self.assertSaidNothing()
 
@@ -245,8 +214,6 @@ class TestWayland(WaylandGameTest):
         self.play("go away")
         box, alert = self.box()
         self.assertEqual(box.parent, self.main.toplevel)
-        self.assertIn(RAN_AWAY, [label.name for label in find(alert, pyatspi.ROLE_LABEL)])
-        self.assertEqual(self.scene(), OUTSIDE)
         self.assertTrue(self.until(lambda: alert.getState().contains(pyatspi.STATE_ACTIVE)))
         xdotool("key", "Return")
         self.box_goes(box, "go away")
@@ -273,15 +240,15 @@ class TestWayland(WaylandGameTest):
                 break
         else:
             self.fail("the pointer found no box on screen")
-        frame = (probe[0] - round(on_box[0] * SCALE), probe[1] - round(on_box[1] * SCALE))
+        box_frame = (probe[0] - round(on_box[0] * SCALE), probe[1] - round(on_box[1] * SCALE))
         box = next(w for w in self.windows() if w.toplevel == box.toplevel)
         ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryComponent().getExtents(
             pyatspi.WINDOW_COORDS)
         # A click on Go, where the box (which the compositor puts in the window's middle) does
         # not cover it, reaches nothing: no second box comes up.
         gx, gy, gw, gh = box.geometry
-        covered = (frame[0] + gx * SCALE, frame[1] + gy * SCALE, gw * SCALE, gh * SCALE)
-        go = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryComponent().getExtents(
+        covered = (box_frame[0] + gx * SCALE, box_frame[1] + gy * SCALE, gw * SCALE, gh * SCALE)
+        go = find(self.accessible, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryComponent().getExtents(
             pyatspi.WINDOW_COORDS)
         free = [(x, y) for y in range(go.y + 2, go.y + go.height - 2, 2)
                 for x in range(go.x + 2, go.x + go.width - 2, 2)
@@ -290,7 +257,7 @@ class TestWayland(WaylandGameTest):
         self.assertTrue(free, "the box covers Go")
         self.click(free[len(free) // 2])
         self.click((ok.x + ok.width // 2, ok.y + ok.height // 2),
-                   self.content_origin(frame, box, alert))
+                   self.content_origin(box_frame, box, alert))
         self.box_goes(box, "go away")
 
     # Down the hallway's left fork the torch and the axe are picked up. Every item shows in
@@ -298,7 +265,7 @@ class TestWayland(WaylandGameTest):
     def test_pictures_are_crisp(self):
         self.play("go in", "keep walking", "left")
         held = {"Axe", "Torch"}
-        self.assertTrue(self.until(lambda: {g.name for g in find(self.frame, pyatspi.ROLE_IMAGE)
+        self.assertTrue(self.until(lambda: {g.name for g in find(self.accessible, pyatspi.ROLE_IMAGE)
                                        if g.getState().contains(pyatspi.STATE_SHOWING)
                                        and g.name} == held), "the torch and the axe are not held")
 
@@ -328,5 +295,4 @@ class TestWayland(WaylandGameTest):
 
 
 if __name__ == "__main__":
-    WaylandGameTest.program, APP_ID = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    unittest.main(verbosity=2)

@@ -5,8 +5,9 @@
 GNOME's Mutter and Plasma's KWin, each headless, as the compositor sees the game and as the
 desktop asks a window to close.
 
-Run in their Wayland session (tests/session --wayland=mutter or --wayland=kwin):
-    wayland_desktops.py PATH-TO-MURKDEN APPLICATION-ID
+Run in their Wayland session (tests/tools/session --wayland=mutter or --wayland=kwin), with the
+game in MURKDEN_PROGRAM and its application id in MURKDEN_APP_ID, and tests/support on
+PYTHONPATH:  wayland_desktops.py
 
 What the game asks of the compositor comes from the compositor's log of its clients' requests
 and of its own events; KWin also tells what it makes of each window, through a KWin script. A
@@ -17,7 +18,6 @@ closes the window, as its task bar's Close does.
 """
 import json
 import os
-import sys
 import tempfile
 import unittest
 
@@ -25,11 +25,10 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 from desktop import PATIENCE, find, until
-from scenes import BOX_TITLE, CAVE, OUTSIDE, RAN_AWAY, START, WINDOW_SIZE, WINDOW_TITLE
-from toplevels import messages
+from game import APP_ID
+from scenes import BOX_TITLE, CAVE, OUTSIDE, START, WINDOW_TITLE
 from wayland_game import WaylandGameTest
 
-APP_ID = None  # the application id, from the command line
 COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
 # How often a window is closed in a row, as often as a hang in Qt's teardown needs to be seen.
 CLOSES = 50
@@ -63,7 +62,8 @@ def wait_for_service(bus, name):
 
 
 class KWin:
-    """KWin's scripting, over its D-Bus service: a script's print() goes to KWin's log."""
+    """KWin's scripting, over its D-Bus service: a script's print() goes to KWin's log. What
+    differs between KWin 5 and 6 is learnt here alone."""
     run = 0
 
     def __init__(self, bus):
@@ -108,11 +108,14 @@ class KWin:
             resizeable: w.resizeable, modal: w.modal,
             transientFor: w.transientFor ? w.transientFor.caption : null}}));""")
 
-    def close(self, pid):
-        """Asks the game's window to close, as the task bar's Close does."""
-        return self.script(f"""const found = windows.filter(w => w.pid == {pid}
+    def close(self, pid, box_open):
+        """Asks the game's window to close, as the task bar's Close does (whether its box is
+        open or not), once KWin has the window."""
+        closed = until(lambda: self.script(f"""const found = windows.filter(w => w.pid == {pid}
             && w.caption == {json.dumps(WINDOW_TITLE)});
-            found.forEach(w => w.closeWindow()); return found.length;""")
+            found.forEach(w => w.closeWindow()); return found.length;"""))
+        if closed != 1:
+            raise AssertionError(f"KWin closed {closed} windows of the game's, not its window")
 
 
 class Mutter:
@@ -161,20 +164,17 @@ class TestWaylandDesktops(WaylandGameTest):
 
     def press(self, command):
         """Types the command and presses Go, as assistive technology does."""
-        text = find(self.frame, pyatspi.ROLE_TEXT)[0]
+        text = find(self.accessible, pyatspi.ROLE_TEXT)[0]
         text.queryEditableText().setTextContents(command)
         self.assertTrue(self.until(lambda: text.queryText().getText(0, -1) == command))
-        find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction().doAction(0)
+        find(self.accessible, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction().doAction(0)
 
     def close(self, box_open=False, reaches=None):
         """The desktop asks the window to close, and the compositor tells the game so: asks the
         window, or the window that reaches."""
         reaches = reaches or self.main
         before = self.now(reaches).closes
-        if COMPOSITOR == "mutter":
-            self.compositor.close(self.game.pid, box_open)
-        else:  # once KWin has the window
-            self.assertEqual(self.until(lambda: self.compositor.close(self.game.pid)), 1)
+        self.compositor.close(self.game.pid, box_open)
         self.assertTrue(self.until(lambda: self.now(reaches).closes > before),
                         f"the compositor did not ask the game's {reaches.title} to close")
 
@@ -184,16 +184,8 @@ class TestWaylandDesktops(WaylandGameTest):
     # game draws nothing with OpenGL, and loads none of it; it says nothing on the terminal.
     def test_window(self):
         self.assertEqual(self.main.app_id, APP_ID)
-        self.assertEqual(self.main.min_size, self.main.max_size, "the window can be resized")
-        # The window's geometry is its content (where the compositor draws the frame) or its
-        # content in the frame that Qt draws; Qt asks for a size of one or the other (Qt 6.4 the
-        # content's, 6.8 and later the frame's, even where the compositor draws it).
+        self.assertFixedSize(self.main)
         geometry = self.main.geometry[2:]
-        self.assertTrue(WINDOW_SIZE in (geometry, self.main.max_size)
-                        or geometry == self.main.max_size,
-                        f"the window is {geometry}, and asks for {self.main.max_size}")
-        content = self.frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        self.assertEqual((content.width, content.height), WINDOW_SIZE)
         if COMPOSITOR == "kwin":
             # KWin's client area (KWin 6's clientGeometry, the buffer's in KWin 5), its own frame
             # left out, is the window at the size it asked for, with any frame of Qt's.
@@ -202,7 +194,7 @@ class TestWaylandDesktops(WaylandGameTest):
                                      "width": geometry[0], "height": geometry[1],
                                      "resizeable": False, "modal": False, "transientFor": None}])
         else:
-            self.assertHasTitleBar(self.main, content)
+            self.assertHasTitleBar(self.main)
         self.assertNoGl()
         self.assertSaidNothing()
 
@@ -222,7 +214,7 @@ class TestWaylandDesktops(WaylandGameTest):
             if attempt:
                 self.start()
             # Mutter's Alt+F4 goes to the active window.
-            self.until(lambda: self.frame.getState().contains(pyatspi.STATE_ACTIVE))
+            self.until(lambda: self.accessible.getState().contains(pyatspi.STATE_ACTIVE))
             self.close()
             self.assertEqual(self.game.wait(PATIENCE), 0, f"at close {attempt + 1}")
 
@@ -232,28 +224,20 @@ class TestWaylandDesktops(WaylandGameTest):
     # close ends the game.
     def test_box_holds_back_a_close(self):
         self.press("go away")
-        boxes = self.until(lambda: [w for w in self.windows() if w.title == BOX_TITLE
-                                    and not w.gone and w.geometry])
-        self.assertEqual(len(boxes), 1, "no message box came up")
-        box = boxes[0]
+        box, alert = self.box()
         self.assertEqual(box.parent, self.main.toplevel)
-        alerts = self.until(lambda: find(self.frame.parent, pyatspi.ROLE_ALERT, BOX_TITLE))
-        self.assertEqual(len(alerts), 1)
-        self.assertIn(RAN_AWAY, [label.name for label in find(alerts[0], pyatspi.ROLE_LABEL)])
-        self.assertEqual(self.scene(), OUTSIDE)
         # Where the game has a dialog protocol to say so, it tells the compositor that the box
         # is modal.
-        said = [(interface, message) for _, request, interface, _, message, _ in messages()
-                if request and interface.startswith("xdg_")]
-        if ("xdg_wm_dialog_v1", "get_xdg_dialog") in said:
-            self.assertIn(("xdg_dialog_v1", "set_modal"), said)
+        told_modal = self.box_told_modal()
+        self.assertIn(told_modal, (None, True), "the game did not tell the compositor that its "
+                      "box is modal")
         if COMPOSITOR == "kwin":
             seen = {w["caption"]: w for w in self.compositor.windows(self.game.pid)}
             self.assertEqual(seen[BOX_TITLE]["transientFor"], WINDOW_TITLE)
-            if ("xdg_dialog_v1", "set_modal") in said:
+            if told_modal:
                 self.assertTrue(seen[BOX_TITLE]["modal"])
 
-        if COMPOSITOR == "mutter" and ("xdg_dialog_v1", "set_modal") in said:
+        if COMPOSITOR == "mutter" and told_modal:
             # Mutter keeps the keyboard on a box that it knows to be modal: the desktop's request
             # goes to the box, which goes as when dismissed, and the game goes on.
             closes = self.now(self.main).closes
@@ -265,16 +249,15 @@ class TestWaylandDesktops(WaylandGameTest):
             self.assertFalse(self.now(self.main).gone, "the window went while its box was open")
             self.assertFalse(self.now(box).gone, "the box went with the request to close")
             self.assertEqual(self.scene(), OUTSIDE)
-            find(alerts[0], pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryAction().doAction(0)
+            find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryAction().doAction(0)
         self.assertTrue(self.until(lambda: self.now(box).gone), "the box did not go")
         self.shows(START)
         self.assertIsNone(self.game.poll())
 
-        self.until(lambda: self.frame.getState().contains(pyatspi.STATE_ACTIVE))
+        self.until(lambda: self.accessible.getState().contains(pyatspi.STATE_ACTIVE))
         self.close()
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
 
 if __name__ == "__main__":
-    WaylandGameTest.program, APP_ID = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    unittest.main(verbosity=2)
