@@ -24,6 +24,7 @@ from Xlib import X
 from Xlib.ext import damage
 
 from mesa import mesa_drivers
+from process import peak_kilobytes
 from wayland_client import Client
 from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
 
@@ -34,14 +35,6 @@ NO_GL = {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION" if WAYLAND else "QT_XCB_GL_INTEG
 
 # The X server's connection, made once the benchmark runs.
 screen = None
-
-
-def peak_kilobytes(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
 
 
 def run_x11(program, environment):

@@ -5,20 +5,16 @@ with libwayland's log of its own requests and events (WAYLAND_DEBUG=client) on a
 taken at the moment it arrives, and what that log tells of the program's windows and frames."""
 import os
 import queue
-import re
 import subprocess
 import threading
 import time
 
+from process import peak_kilobytes
+from toplevels import OBJECT, parse
 from xscreen import ENVIRONMENT
 
 # How long a program may take to show what is waited for.
 PATIENCE = 30
-
-# A request (after "-> ") or an event, as libwayland logs it: "wl_surface@14.attach(...)", from
-# 1.23 on "wl_surface#14", with the time (and from 1.23 the queue) before it.
-MESSAGE = re.compile(r"(-> )?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
-OBJECT = re.compile(r"[@#](\d+)")
 
 
 class Client:
@@ -54,11 +50,11 @@ class Client:
                 return None
             if line is None:
                 raise SystemExit(f"{self.process.args[0]} ended with status {self.process.wait()}")
-            found = MESSAGE.search(line)
-            if found:
-                sent, interface, number, message, arguments = found.groups()
-                self._follow(sent is not None, interface, int(number), message, arguments)
-                return when, sent is not None, interface, int(number), message, arguments
+            # In the program's own log, what it sent is a request.
+            if parsed := parse(line):
+                _, request, interface, number, message, arguments = parsed
+                self._follow(request, interface, number, message, arguments)
+                return when, request, interface, number, message, arguments
 
     def _follow(self, request, interface, number, message, arguments):
         if not request:
@@ -106,8 +102,7 @@ class Client:
             pass
 
     def peak_kilobytes(self):
-        with open(f"/proc/{self.process.pid}/status") as status:
-            return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+        return peak_kilobytes(self.process.pid)
 
     def end(self):
         self.process.kill()
