@@ -4,18 +4,22 @@
 
 #include <QAccessible>
 
-namespace {
-
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-constexpr bool focusDescriptionIsSpoken = true;
+const bool Announcement::focusDescriptionSpoken = true;
+
+namespace {
 
 void announce(QWidget &announcement, const QString &text)
 {
     QAccessibleAnnouncementEvent announced(&announcement, text);
     QAccessible::updateAccessibility(&announced);
 }
+
+} // namespace
 #else
-constexpr bool focusDescriptionIsSpoken = false;
+const bool Announcement::focusDescriptionSpoken = false;
+
+namespace {
 
 void announce(QWidget &announcement, const QString &text)
 {
@@ -25,9 +29,9 @@ void announce(QWidget &announcement, const QString &text)
     QAccessibleEvent announced(&announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&announced);
 }
-#endif
 
 } // namespace
+#endif
 
 Announcement::Announcement(QWidget *parent)
     : QWidget(parent)
@@ -37,16 +41,18 @@ Announcement::Announcement(QWidget *parent)
 
 void Announcement::afterPress(const Press &press)
 {
-    if (press.boxShown)
-        return;
-    if (press.scene == press.sceneBefore)
-        say(press.question);
-    else if (!(focusDescriptionIsSpoken && press.goHasFocus))
-        say(press.scene);
+    if (const std::optional<QString> text = toSay(press, focusDescriptionSpoken);
+        text && QAccessible::isActive())
+        announce(*this, *text);
 }
 
-void Announcement::say(const QString &text)
+std::optional<QString> Announcement::toSay(const Press &press, bool focusDescriptionSpoken)
 {
-    if (QAccessible::isActive())
-        announce(*this, text);
+    if (press.boxShown)
+        return std::nullopt;
+    if (press.scene == press.sceneBefore)
+        return press.question;
+    if (focusDescriptionSpoken && press.goHasFocus)
+        return std::nullopt;
+    return press.scene;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 // What a screen reader says after a press, wherever the focus is: the one place that decides who
 // speaks then, the focus or the announcement. With nothing listening, it says nothing at all.
@@ -30,12 +31,18 @@ public:
         bool goHasFocus = false; // Go, which the scene describes, has the focus
     };
 
-    // After a box the focus comes back to Go or the command box, where a screen reader reads the
-    // scene, so nothing more is said. Otherwise this says the new scene wherever the focus is,
-    // or only the question when the scene is still the one before. Where a screen reader hears
-    // Go's new description, and Go has the focus, that says the new scene.
+    // Says what toSay() gives for a press, on this Qt.
     void afterPress(const Press &press);
 
-private:
-    void say(const QString &text);
+    // Whether this Qt tells assistive technology of a change of a widget's description, so that a
+    // screen reader speaks the focus's new one: since Qt 6.8.
+    static const bool focusDescriptionSpoken;
+
+    // What the announcement is to say after a press, if anything, on a Qt that
+    // does or does not tell of a new description (focusDescriptionSpoken). After a box the focus
+    // comes back to Go or the command box, where a screen reader reads the scene, so nothing
+    // more is said. Otherwise it is the new scene wherever the focus is, or only the question
+    // when the scene is still the one before. Where a screen reader hears Go's new description,
+    // and Go has the focus, that says the new scene.
+    static std::optional<QString> toSay(const Press &press, bool focusDescriptionSpoken);
 };
