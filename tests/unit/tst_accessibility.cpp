@@ -47,7 +47,7 @@ private slots:
     {
         QAccessibleInterface *window = of(form.get());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), u"Murkden"_s);
+        QCOMPARE(window->text(QAccessible::Name), scene::windowTitle);
         QCOMPARE(window->childCount(), 17);
         for (int control = 0; control < 16; ++control)
             QVERIFY(window->child(control)->role() != QAccessible::Notification);
@@ -63,10 +63,10 @@ private slots:
 
         QTest::newRow("Label1") << u"Label1"_s << QAccessible::StaticText
                                 << scene::start.description << false;
-        QTest::newRow("Label2") << u"Label2"_s << QAccessible::StaticText << u"____ or ____?"_s
+        QTest::newRow("Label2") << u"Label2"_s << QAccessible::StaticText << scene::start.prompt
                                 << false;
         QTest::newRow("Label3") << u"Label3"_s << QAccessible::StaticText << u"1"_s << false;
-        QTest::newRow("Text1") << u"Text1"_s << QAccessible::EditableText << u"____ or ____?"_s
+        QTest::newRow("Text1") << u"Text1"_s << QAccessible::EditableText << scene::start.prompt
                                << false;
         QTest::newRow("Command1") << u"Command1"_s << QAccessible::Button << u"Go"_s << false;
         for (const Item &item : items)
