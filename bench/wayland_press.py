@@ -21,10 +21,11 @@ import statistics
 import sys
 import time
 
-from gi.repository import Gio, GLib
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
+from desktop import session_bus
+from mutter import RemoteKeyboard
 from wayland_client import Client, compositor
 
 PRESSES = ("go in", "quit")
@@ -53,26 +54,13 @@ class XKeyboard:
         self.screen.sync()
 
 
-class MutterKeyboard:
+class MutterKeyboard(RemoteKeyboard):
     """Mutter's remote desktop service, which types as a player's keyboard would."""
 
     def __init__(self):
-        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        name = "org.gnome.Mutter.RemoteDesktop"
-        (path,) = self.call(name, "/org/gnome/Mutter/RemoteDesktop", name, "CreateSession",
-                            answer="(o)")
-        self.session = (name, path, name + ".Session")
-        self.call(*self.session, "Start")
+        super().__init__(session_bus())
         # The service's keyboard is made at its first key, which no window gets.
         tap(self, SHIFT)
-
-    def call(self, name, path, interface, method, arguments=None, answer="()"):
-        return self.bus.call_sync(name, path, interface, method, arguments,
-                                  GLib.VariantType(answer),
-                                  Gio.DBusCallFlags.NONE, 30000).unpack()
-
-    def key(self, keysym, pressed):
-        self.call(*self.session, "NotifyKeyboardKeysym", GLib.Variant("(ub)", (keysym, pressed)))
 
     def flush(self):
         pass

@@ -26,8 +26,8 @@ import time
 import unittest
 
 import game
-from desktop import PATIENCE, find, start_accessibility_bus, until, xdotool
-from gi.repository import Gio, GLib  # after desktop, which asks gi for Gio 2.0
+from desktop import PATIENCE, call, find, start_accessibility_bus, until, xdotool
+from gi.repository import Gio  # after desktop, which asks gi for Gio 2.0
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
 
@@ -66,10 +66,8 @@ NEW_WINDOW = {"Window:Activate:", "Object:StateChanged:Focused"}
 
 def listened_for(bus):
     """What the clients of the accessibility bus listen for, as its registry says."""
-    (events,) = bus.call_sync(
-        "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-        "GetRegisteredEvents", None, GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE,
-        PATIENCE * 1000).unpack()
+    (events,) = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                     "org.a11y.atspi.Registry", "GetRegisteredEvents", answer="(a(ss))")
     return {event for _, event in events}
 
 

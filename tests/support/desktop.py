@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """What the Python tests that play the game on a desktop share: their patience, waiting, X input
-by xdotool and the accessibility bus."""
+by xdotool, calls on D-Bus and the accessibility bus."""
 import subprocess
 import time
 import warnings
@@ -43,12 +43,21 @@ def xdotool(*arguments):
                           timeout=PATIENCE).stdout.split()
 
 
+def call(bus, name, path, interface, method, arguments=None, answer="()"):
+    """Calls a method on D-Bus and waits for its answer, a tuple of the type answer."""
+    return bus.call_sync(name, path, interface, method, arguments, GLib.VariantType(answer),
+                         Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()
+
+
+def session_bus():
+    return Gio.bus_get_sync(Gio.BusType.SESSION)
+
+
 def start_accessibility_bus():
     """Asking the session bus for the accessibility bus starts it; the answer, its address,
     comes once it is up."""
     # pyatspi calls what libatspi has since renamed.
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-    (address,) = Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
-        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()
+    (address,) = call(session_bus(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                      "GetAddress", answer="(s)")
     return address

@@ -22,21 +22,17 @@ import tempfile
 import unittest
 
 import pyatspi
-from gi.repository import Gio, GLib
+from gi.repository import GLib
 
-from desktop import PATIENCE, find, until
+from desktop import PATIENCE, call, find, session_bus, until
 from game import APP_ID
+from mutter import SERVICE, RemoteKeyboard
 from scenes import BOX_TITLE, CAVE, OUTSIDE, START, WINDOW_TITLE
 from wayland_game import WaylandGameTest
 
 COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
 # How often a window is closed in a row, as often as a hang in Qt's teardown needs to be seen.
 CLOSES = 50
-
-
-def call(bus, name, path, interface, method, arguments=None, answer="()"):
-    return bus.call_sync(name, path, interface, method, arguments, GLib.VariantType(answer),
-                         Gio.DBusCallFlags.NONE, PATIENCE * 1000).unpack()
 
 
 def compositor_gone():
@@ -123,20 +119,14 @@ class Mutter:
     KEYSYMS = {"Alt": 0xFFE9, "Tab": 0xFF09, "F4": 0xFFC1}
 
     def __init__(self, bus):
-        self.bus = bus
-        name = "org.gnome.Mutter.RemoteDesktop"
-        wait_for_service(bus, name)
-        (path,) = call(bus, name, "/org/gnome/Mutter/RemoteDesktop", name, "CreateSession",
-                       None, "(o)")
-        self.session = (name, path, name + ".Session")
-        call(bus, *self.session, "Start")
+        wait_for_service(bus, SERVICE)
+        self.keyboard = RemoteKeyboard(bus)
 
     def keys(self, combination):
         """Presses the keys of a combination such as "Alt+F4" in turn, then lets them go."""
         keysyms = [self.KEYSYMS[key] for key in combination.split("+")]
         for keysym, pressed in [(k, True) for k in keysyms] + [(k, False) for k in keysyms[::-1]]:
-            call(self.bus, *self.session, "NotifyKeyboardKeysym",
-                 GLib.Variant("(ub)", (keysym, pressed)))
+            self.keyboard.key(keysym, pressed)
 
     def close(self, pid, box_open):
         """Asks the game's window to close with Alt+F4, after Alt+Tab to it where the box has
@@ -152,8 +142,7 @@ class TestWaylandDesktops(WaylandGameTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        cls.compositor = {"kwin": KWin, "mutter": Mutter}[COMPOSITOR](bus)
+        cls.compositor = {"kwin": KWin, "mutter": Mutter}[COMPOSITOR](session_bus())
 
     def ended(self):
         return super().ended() or compositor_gone()
