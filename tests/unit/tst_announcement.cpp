@@ -81,10 +81,10 @@ private slots:
         QFETCH(Announcement::Press, press);
         QFETCH(bool, focusDescriptionSpoken);
         QFETCH(std::optional<QString>, said);
-        const std::optional<QString> toSay = Announcement::toSay(press, focusDescriptionSpoken);
-        QCOMPARE(toSay.has_value(), said.has_value());
-        if (said)
-            QCOMPARE(*toSay, *said);
+        // No text of the game's reads so.
+        const QString silent = u"(nothing said)"_s;
+        QCOMPARE(Announcement::toSay(press, focusDescriptionSpoken).value_or(silent),
+            said.value_or(silent));
     }
 
     // The Qt that the game is built with is the one that says whether it tells of descriptions.

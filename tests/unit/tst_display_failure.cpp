@@ -34,7 +34,7 @@ public:
     }
     ~Environment()
     {
-        for (const Saved &variable : saved)
+        for (const Saved &variable : std::as_const(saved))
             if (variable.set)
                 qputenv(variable.name, variable.value);
             else
