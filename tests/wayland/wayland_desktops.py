@@ -215,6 +215,9 @@ class TestWaylandDesktops(WaylandGameTest):
         self.press("go away")
         box, alert = self.box()
         self.assertEqual(box.parent, self.main.toplevel)
+        # The box has the keyboard, as the window had it: Alt+Tab on Mutter goes from it.
+        self.assertTrue(self.until(lambda: alert.getState().contains(pyatspi.STATE_ACTIVE)),
+                        "the box never had the keyboard")
         # Where the game has a dialog protocol to say so, it tells the compositor that the box
         # is modal.
         told_modal = self.box_told_modal()
