@@ -4,7 +4,7 @@
 // of the game's are: valid, drawing window frames, and making no EGL display, no GL context and
 // no GL window.
 
-#include "qt_wayland_client.h"
+#include "qt_wayland_client_p.h"
 
 #include <QtPlugin>
 

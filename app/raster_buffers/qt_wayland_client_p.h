@@ -2,6 +2,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Qt API. It declares, by hand, classes that Qt's Wayland client
+// keeps private: they may change from one version of Qt to the next without notice, so the
+// plugin built on it fits only the Qt it was built against.
+//
+// We mean it.
+//
+
 // The two classes of Qt's Wayland client that a client buffer integration plugin derives from,
 // declared as Qt 6.4 declares them in its private headers (qwaylandclientbufferintegration_p.h
 // and qwaylandclientbufferintegrationplugin_p.h), which Debian does not ship. Qt's library
