@@ -4,7 +4,8 @@
 """The package's own tests (debian/tests) can fail: each runs against a staged install of this
 build, as the package lays it out, and passes on it, and fails on one made wrong for it: a game
 that ends with status 1 when its window is closed, one whose window has another size, one that
-never acts on Go, an icon of the wrong size, a metainfo that appstream finds fault with, even if
+never acts on Go, one whose raster buffer plugin (a build against Qt 6.4) lies where the game
+does not look for it, so that on Wayland it starts Mesa's driver, an icon of the wrong size, a metainfo that appstream finds fault with, even if
 only at its pedantic level. A metainfo that appstream finds nothing to say of passes. Nothing is
 installed on this machine: the tests read the staged install through MURKDEN_ROOT.
 
@@ -12,6 +13,7 @@ Run in a session (tests/tools/session), with the application id in MURKDEN_APP_I
     autopkgtest_faults.py BUILD-DIR SOURCE-DIR IGNORES-GO
 where IGNORES-GO is the game built deaf to Go.
 """
+import glob
 import os
 import shutil
 import subprocess
@@ -61,6 +63,15 @@ def twice_the_size(root):
 def ignores_go(root):
     """The game deaf to Go, which shows the first screen for ever."""
     shutil.copyfile(IGNORES_GO, f"{root}/usr/bin/murkden")
+
+
+def plugin_elsewhere(root):
+    """The raster buffer plugin installed in another folder than the game looks in."""
+    for folder in glob.glob(f"{root}/usr/lib/**/wayland-graphics-integration-client",
+                            recursive=True):
+        os.rename(os.path.dirname(folder), f"{root}/usr/lib/murkden-elsewhere")
+        return
+    raise unittest.SkipTest("this build has no raster buffer plugin (Qt 6.5 and later need none)")
 
 
 def wrong_icon(root):
@@ -113,20 +124,21 @@ class TestAutopkgtestFaults(unittest.TestCase):
 
     def test_each_fails_on_its_fault(self):
         for fault, breaks in [(None, None), (crashes_on_close, "plays"), (twice_the_size, "plays"),
-                              (ignores_go, "plays"), (wrong_icon, "installed-files"),
+                              (ignores_go, "plays"), (plugin_elsewhere, "plays"),
+                              (wrong_icon, "installed-files"),
                               (homepage, None), (unknown_tag, "installed-files"),
                               (no_release, "installed-files")]:
-            root = staged(os.path.join(self.folder, fault.__name__ if fault else "as-built"))
-            if fault:
-                fault(root)
-            for name in ("plays", "installed-files"):
-                with self.subTest(fault=fault and fault.__doc__, test=name):
-                    status, said = self.run_test(name, root)
-                    if name == breaks:
-                        self.assertNotEqual(status, 0, said)
-                    else:
-                        self.assertEqual(status, 0, said)
-
+            with self.subTest(fault=fault and fault.__doc__):
+                root = staged(os.path.join(self.folder, fault.__name__ if fault else "as-built"))
+                if fault:
+                    fault(root)  # which may find nothing to break in this build, and skip
+                for name in ("plays", "installed-files"):
+                    with self.subTest(test=name):
+                        status, said = self.run_test(name, root)
+                        if name == breaks:
+                            self.assertNotEqual(status, 0, said)
+                        else:
+                            self.assertEqual(status, 0, said)
 
 if __name__ == "__main__":
     BUILD, SOURCE, IGNORES_GO = sys.argv[1:4]
