@@ -8,6 +8,15 @@
 
 using namespace Qt::StringLiterals;
 
+QLatin1StringView rasterBuffersBuiltFor()
+{
+#ifdef MURKDEN_RASTER_BUFFERS
+    return QLatin1StringView(QT_VERSION_STR);
+#else
+    return {};
+#endif
+}
+
 bool rasterBuffersFit(
     QLatin1StringView builtQt, QLatin1StringView runningQt, bool integrationNamed, bool pluginFound)
 {
@@ -21,7 +30,7 @@ void useRasterBuffers()
     // file as Qt finds it for applicationDirPath(), which needs the application.
     const QDir program = QFileInfo(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath()).dir();
     const QFileInfo plugin(program.filePath(QStringLiteral(MURKDEN_RASTER_BUFFERS)));
-    if (!rasterBuffersFit(QLatin1StringView(QT_VERSION_STR), QLatin1StringView(qVersion()),
+    if (!rasterBuffersFit(rasterBuffersBuiltFor(), QLatin1StringView(qVersion()),
             qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"), plugin.exists()))
         return;
     // Qt's factory looks for the plugin's folder below each library path.

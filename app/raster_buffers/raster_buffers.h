@@ -10,6 +10,9 @@
 // environment yet.
 void useRasterBuffers();
 
+// The Qt that the build's plugin was built against, or nothing where the build has none.
+QLatin1StringView rasterBuffersBuiltFor();
+
 // Whether the game may ask for the plugin built against builtQt (empty where the build has
 // none), with runningQt the Qt that the game runs on: the plugin is made of Qt's private
 // classes as that one Qt declares them, so another Qt never loads it. A user's own

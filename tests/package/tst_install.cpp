@@ -160,9 +160,19 @@ private slots:
         for (const char *needed : {"libqt6widgets6", "libqt6gui6", "libc6", "fonts-dejavu-extra"})
             QVERIFY2(field.contains(needed), field.constData());
         // On a Wayland desktop the game runs natively with Qt's Wayland plugin, and through
-        // XWayland without it: the plugin is recommended, not needed, and so is what only it
-        // loads (the game's raster buffers, built against Qt 6.4, which link its client library).
-        QVERIFY2(!field.contains("wayland"), field.constData());
+        // XWayland without it: that plugin is recommended, not needed. The game's raster buffers
+        // (a build against Qt 6.4) link Qt's Wayland client library and are made of its private
+        // classes as this very Qt declares them: where the package has them it needs that
+        // library and exactly this Qt's ABI, so that another Qt waits for a rebuild; elsewhere
+        // it needs nothing of Wayland's.
+        QByteArray contents;
+        QCOMPARE(run(u"dpkg-deb"_s, {u"--contents"_s, deb}, &contents), 0);
+        const bool rasterBuffers = contents.contains("/wayland-graphics-integration-client/");
+        QCOMPARE(rasterBuffers, QT_VERSION < QT_VERSION_CHECK(6, 5, 0));
+        QVERIFY2(field.contains("libqt6waylandclient6") == rasterBuffers, field.constData());
+        QVERIFY2(field.contains("qt6-base-abi (= " QT_VERSION_STR ")") == rasterBuffers,
+            field.constData());
+        QVERIFY2(field.contains("wayland") == rasterBuffers, field.constData());
         QCOMPARE(run(u"dpkg-deb"_s, {u"--field"_s, deb, u"Recommends"_s}, &field), 0);
         QCOMPARE(field.trimmed(), "qt6-wayland");
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-// When the game asks Qt's Wayland client for its raster buffers: only from the very Qt that the
-// plugin was built against, never over the user's own choice of integration, and only where the
-// plugin is. (wayland/ starts the real game under a compositor with this machine's Qt.)
+// The game's raster buffers: built wherever Qt needs them, and asked for from Qt's Wayland client
+// only from the very Qt that the plugin was built against, never over the user's own choice of
+// integration, and only where the plugin is. (wayland/ starts the real game under a compositor
+// with this machine's Qt.)
 
 #include "raster_buffers.h"
 
@@ -15,6 +16,15 @@ class TestRasterBuffers : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt before 6.5 draws a raster window's frame only for a valid client buffer integration, so
+    // every build against one has the plugin (a build that found no Wayland client has none).
+    void builtWhereQtNeedsThem()
+    {
+        QCOMPARE(!rasterBuffersBuiltFor().isEmpty(), QT_VERSION < QT_VERSION_CHECK(6, 5, 0));
+        if (!rasterBuffersBuiltFor().isEmpty())
+            QCOMPARE(rasterBuffersBuiltFor(), QLatin1StringView(QT_VERSION_STR));
+    }
+
     void fit_data()
     {
         QTest::addColumn<QString>("builtQt");
