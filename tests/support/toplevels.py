@@ -24,6 +24,9 @@ class Toplevel(NamedTuple):
     buffer_scale: int = None
     closes: int = 0  # the compositor's requests to close it
     gone: bool = False
+    # The buffers that the client let go of once this window was gone, before it made another:
+    # as Qt's teardown does at the program's end.
+    buffers_let_go: int = 0
 
 
 # As weston 10 and 14 log a request: "client 0x55d0c3a1e8e0 rq wl_surface@14.attach(...)", from 14
@@ -62,6 +65,7 @@ def toplevels():
     """The game's windows, first made first. A client's object numbers are reused once
     destroyed, so the log is read in order."""
     windows, by_toplevel, by_surface, wl_surfaces = [], {}, {}, {}
+    last_gone = None
     for client, request, interface, number, message, arguments in messages():
         this = (client, number)
         values = [value.strip() for value in arguments.split(",")]
@@ -78,6 +82,10 @@ def toplevels():
         elif interface == "xdg_surface" and message == "get_toplevel":
             windows.append(Toplevel(ids[0], this, wl_surfaces.get(this)))
             by_toplevel[ids[0]] = by_surface[this] = len(windows) - 1
+            last_gone = None
+        elif interface in ("wl_buffer", "wl_shm_pool") and message == "destroy":
+            if last_gone is not None and windows[last_gone].toplevel[0] == client:
+                change(last_gone, buffers_let_go=windows[last_gone].buffers_let_go + 1)
         elif interface == "xdg_surface" and message == "set_window_geometry":
             if this in by_surface:
                 change(by_surface[this], geometry=tuple(map(int, values)))
@@ -98,6 +106,7 @@ def toplevels():
             elif message == "destroy":
                 change(index, gone=True)
                 del by_toplevel[this]
+                last_gone = index
     return windows
 
 

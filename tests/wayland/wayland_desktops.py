@@ -28,6 +28,7 @@ from desktop import PATIENCE, call, find, session_bus, until
 from game import APP_ID
 from mutter import SERVICE, RemoteKeyboard
 from scenes import BOX_TITLE, CAVE, OUTSIDE, START, WINDOW_TITLE
+from toplevels import toplevels
 from wayland_game import WaylandGameTest
 
 COMPOSITOR = os.environ.get("MURKDEN_COMPOSITOR")
@@ -197,8 +198,11 @@ class TestWaylandDesktops(WaylandGameTest):
 
     # Every request to close ends the game at once with status 0, however often: Qt 6.4 can hang
     # for ever tearing down its Wayland connection once the window is gone, which the game never
-    # waits for.
+    # waits for. That teardown lets go of the window's buffers, which the game, ending at once,
+    # never does: a game that goes through it is caught at its first close, hang or not (or at
+    # the latest once the compositor has read all that the games asked of it).
     def test_every_close_ends_the_game(self):
+        first = self.already  # before the first game
         for attempt in range(CLOSES):
             if attempt:
                 self.start()
@@ -206,6 +210,10 @@ class TestWaylandDesktops(WaylandGameTest):
             self.until(lambda: self.accessible.getState().contains(pyatspi.STATE_ACTIVE))
             self.close()
             self.assertEqual(self.game.wait(PATIENCE), 0, f"at close {attempt + 1}")
+            self.assertEqual(self.now(self.main).buffers_let_go, 0,
+                             f"the game went through Qt's teardown at close {attempt + 1}")
+        self.assertEqual([w.buffers_let_go for w in toplevels()[first:]], [0] * CLOSES,
+                         "a game went through Qt's teardown")
 
     # The run-away box belongs to the window, and holds it back: a request to close the window
     # while the box is open is refused, the box stays and OK still dismisses it (where the
