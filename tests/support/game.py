@@ -4,6 +4,7 @@
 application id that the desktop knows it by, as the suite gives them to every test
 (tests/CMakeLists.txt), the game started as a desktop starts it, on X11 or natively on Wayland,
 and found on the accessibility bus."""
+import glob
 import os
 import subprocess
 
@@ -32,6 +33,13 @@ def start(test, wayland=False, base=None, **popen):
     test.addCleanup(game.wait)
     test.addCleanup(game.kill)
     return game
+
+
+def has_raster_buffers():
+    """Whether the game built here has its own raster buffers for Wayland (a build against Qt
+    before 6.5), where its start-up looks for them from the program's folder."""
+    return bool(glob.glob(f"{os.path.dirname(PROGRAM)}/../lib/**/"
+                          "wayland-graphics-integration-client/*.so", recursive=True))
 
 
 def x11_window():

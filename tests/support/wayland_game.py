@@ -3,6 +3,7 @@
 """What the tests that play the game natively on Wayland share: one game per test, started as a
 Wayland desktop starts it (game.py), its window found as the compositor has it (toplevels.py)
 and on the accessibility bus, and what the window is to be on any Qt, learnt here once."""
+import os
 import tempfile
 import unittest
 
@@ -26,14 +27,15 @@ class WaylandGameTest(unittest.TestCase):
     def setUp(self):
         self.start()
 
-    def start(self):
-        """Starts a game, the test's from now on, and waits for its window as asked for and on
-        the bus."""
+    def start(self, **environment):
+        """Starts a game, the test's from now on, with these variables set besides a desktop's,
+        and waits for its window as asked for and on the bus."""
         self.already = len(toplevels())
         # What the game says on the terminal, which on a normal start is nothing.
         self.said = tempfile.TemporaryFile()
         self.addCleanup(self.said.close)
-        self.game = game.start(self, wayland=True, stderr=self.said)
+        self.game = game.start(self, wayland=True, base=dict(os.environ, **environment),
+                               stderr=self.said)
         self.main = self.until(lambda: next((w for w in self.windows()
                                              if w.title == WINDOW_TITLE and w.geometry), None))
         self.assertIsNotNone(self.main, "the game's window never appeared")

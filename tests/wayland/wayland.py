@@ -21,7 +21,9 @@ import pyatspi
 from Xlib import X, display
 
 from desktop import find, until, xdotool
+import game
 from game import APP_ID
+from mesa import mesa_drivers
 from pictures import read_bmp
 from scenes import BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, START, TEXT1
 from toplevels import object_number, pointer_events
@@ -194,6 +196,20 @@ class TestWayland(WaylandGameTest):
         self.assertHasTitleBar(self.main)
         self.assertNoGl()
         self.assertSaidNothing()
+
+    # A client buffer integration that the player names wins over the game's own raster buffers
+    # (a build against Qt 6.4): with Qt's EGL one, the window gets its frame from EGL, which
+    # maps Mesa's driver, as the player asked.
+    def test_players_own_integration(self):
+        if not game.has_raster_buffers():
+            self.skipTest("this build has no raster buffers: Qt 6.5 and later start no client "
+                          "buffer integration for a raster window's frame")
+        self.game.kill()
+        self.game.wait()
+        self.start(QT_WAYLAND_CLIENT_BUFFER_INTEGRATION="wayland-egl")
+        self.assertHasTitleBar(self.main)
+        self.assertNotEqual(mesa_drivers(self.game.pid), [],
+                            "the game did not take the integration that the player named")
 
     # By keyboard alone, the command box has the keyboard, Tab goes on to Go and Space presses
     # it; then a click on Go. Each time the window shows the new scene.
