@@ -105,9 +105,13 @@ private slots:
     // A notification says the scene after a press, and a screen reader speaks it wherever the
     // focus is: what Orca then says is orca_speech.py's. With no assistive technology listening,
     // as here, a press leaves the notification alone, whatever the press does: it is never
-    // shown, not even named.
+    // shown, not even named. Qt 6.8 announces without naming it, and Qt tells nobody of anything
+    // while nobody listens, so there a press that announced all the same would leave no trace.
     void announcementWithNobodyListening()
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 announces without naming the notification: nothing here to tell");
+#endif
         QVERIFY(!QAccessible::isActive());
         auto *notification = qobject_cast<QWidget *>(this->notification()->object());
         MessageBoxes boxes;
