@@ -6,9 +6,11 @@ one click.
 
 Run in a desktop session (tests/tools/session --desktop), with the game in MURKDEN_PROGRAM and
 tests/support on PYTHONPATH:  orca_speech.py
-or so in a Wayland session (tests/tools/session --wayland), where the game runs natively on Wayland, as a
-Wayland desktop starts it, and Orca keeps the session's X display, as such a desktop gives it one
-through XWayland (Orca starts on none without).
+or so in a Wayland session (tests/tools/session --wayland[=mutter]), where the game runs natively on
+Wayland, as a Wayland desktop starts it, and Orca keeps the session's X display, as such a desktop
+gives it one through XWayland (Orca starts on none without). The player's keys go through the
+compositor: weston reads them in its window on the X server, Mutter from its remote desktop
+service.
 
 Orca runs as on a desktop, with a private home, speaking through speech-dispatcher and espeak-ng
 into a PulseAudio null sink (speech-dispatcher hangs without a sound server). Its debug log goes
@@ -26,8 +28,9 @@ import time
 import unittest
 
 import game
-from desktop import PATIENCE, call, find, start_accessibility_bus, until, xdotool
+from desktop import PATIENCE, call, find, session_bus, start_accessibility_bus, until, xdotool
 from gi.repository import Gio  # after desktop, which asks gi for Gio 2.0
+from mutter import RemoteKeyboard
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
 
@@ -164,6 +167,40 @@ class Orca:
         raise AssertionError(f"Orca said no more in {PATIENCE} s than {heard!r}")
 
 
+class Keyboard:
+    """The player's keyboard, as xdotool names its keys ("ctrl+a", "Tab"): the X server's, or
+    Mutter's remote desktop service's."""
+
+    def __init__(self):
+        self.mutter = None
+        if os.environ.get("MURKDEN_COMPOSITOR") == "mutter":
+            from Xlib import XK
+            self.keysym = XK.string_to_keysym
+            self.mutter = RemoteKeyboard(session_bus())
+            # The service's keyboard is made at its first key, which no window gets.
+            self.tap("Shift_L")
+
+    def tap(self, *keys):
+        """Mutter's keys pressed in turn, then let go, the last first."""
+        keysyms = [self.keysym(key) for key in keys]
+        for keysym, pressed in [(k, True) for k in keysyms] + [(k, False) for k in keysyms[::-1]]:
+            self.mutter.key(keysym, pressed)
+
+    def key(self, combination):
+        if not self.mutter:
+            xdotool("key", combination)
+            return
+        names = {"ctrl": "Control_L", "shift": "Shift_L"}
+        self.tap(*(names.get(key, key) for key in combination.split("+")))
+
+    def type(self, text):
+        if not self.mutter:
+            xdotool("type", "--delay", "10", text)
+            return
+        for character in text:
+            self.tap("space" if character == " " else character)
+
+
 class TestOrcaSpeech(unittest.TestCase):
     """One walk through the game, each thing Orca says checked on its own."""
 
@@ -198,23 +235,29 @@ def walk_with_orca(test):
     check("Orca listens for a new window", until(lambda: NEW_WINDOW <= listened_for(bus)),
           listened_for(bus))
     on_wayland = "WAYLAND_DISPLAY" in env
+    keyboard = Keyboard()
     murkden = game.start(test, wayland=on_wayland, base=env)
     if on_wayland:
-        # The compositor gives the new window the keyboard, and its own window on the X server
-        # has the X server's.
+        # The compositor gives the new window the keyboard, and weston's own window on the X
+        # server has the X server's.
         check("the window is made", until(lambda: any(
             w.title == WINDOW_TITLE and w.geometry for w in toplevels())), toplevels())
-        window = xdotool("search", "--sync", "--onlyvisible", "--classname", "^weston")[0]
+        window = None
+        if not keyboard.mutter:
+            window = xdotool("search", "--sync", "--onlyvisible", "--classname", "^weston")[0]
     else:
         window = game.x11_window()
     # What a window manager does with a new window: give it the keyboard.
-    xdotool("windowfocus", "--sync", window)
+    if window:
+        xdotool("windowfocus", "--sync", window)
 
     def hears(what, expected, *action):
-        """Acts, and checks that what Orca then says of the game, up to the last utterance
-        expected, is what was expected, one utterance for each, each with nothing else of the
-        game's: nothing missed, repeated or stale."""
-        if action:
+        """Acts (a key, or a click on X11), and checks that what Orca then says of the game, up
+        to the last utterance expected, is what was expected, one utterance for each, each with
+        nothing else of the game's: nothing missed, repeated or stale."""
+        if action and action[0] == "key":
+            keyboard.key(action[1])
+        elif action:
             xdotool(*action)
         heard = orca.hear(lambda said: says(said, expected[-1]))
         check(what, len(heard) == len(expected)
@@ -232,7 +275,7 @@ def walk_with_orca(test):
         """Shift+Tab back to the box, which is named by the question (as often as Orca likes, as
         it reads the command in it) and read with the scene, once: nothing stale."""
         orca.forget()
-        xdotool("key", "shift+Tab")
+        keyboard.key("shift+Tab")
         heard = orca.hear(lambda said: says(said, scene.description))
         check("back in the box, it is named by the question, and the scene is read once",
               len(heard) > 1 and all(says(said, scene.prompt) for said in heard[:-1]), heard)
@@ -248,8 +291,8 @@ def walk_with_orca(test):
             ("quit", AXE, AXE.prompt)]  # only the scene number changes
     scene = START
     for command, after, expected in walk:
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "10", command)
+        keyboard.key("ctrl+a")
+        keyboard.type(command)
         hears("Tab to Go reads Go and the scene", ["Go", str(scene)], "key", "Tab")
         hears(f"{command!r} is heard as the new scene, or the question", [expected],
               "key", "space")
@@ -273,8 +316,8 @@ def walk_with_orca(test):
 
     # With the focus in the command box, Go pressed by its accessibility action, as a screen
     # reader's review mode or a switch device presses it: the new scene is heard all the same.
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "10", "go in")
+    keyboard.key("ctrl+a")
+    keyboard.type("go in")
     import pyatspi  # only now: the walk's Orca starts on a bus that no other client has asked for
     (go_button,) = find(game.application(murkden), pyatspi.ROLE_PUSH_BUTTON, "Go")
     orca.forget()
