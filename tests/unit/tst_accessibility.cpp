@@ -110,7 +110,10 @@ private slots:
     void announcementWithNobodyListening()
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QSKIP("Qt 6.8 announces without naming the notification: nothing here to tell");
+        // What QSKIP does: the macro asks for an argument more, which C++17 -Wpedantic refuses.
+        QTest::qSkip("Qt 6.8 announces without naming the notification: nothing here to tell",
+            __FILE__, __LINE__);
+        return;
 #endif
         QVERIFY(!QAccessible::isActive());
         auto *notification = qobject_cast<QWidget *>(this->notification()->object());
