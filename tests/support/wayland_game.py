@@ -71,11 +71,11 @@ class WaylandGameTest(unittest.TestCase):
         """The window cannot be resized, and its content is 366 × 293. Its geometry is its
         content (where the compositor draws the frame) or its content in the frame that Qt
         draws; Qt asks for the size of one or the other (Qt 6.4 the content's, 6.8 and later the
-        frame's, even where the compositor draws it)."""
+        geometry's), and for no other."""
         self.assertEqual(window.min_size, window.max_size, "the window can be resized")
         geometry = window.geometry[2:]
-        self.assertTrue(WINDOW_SIZE in (geometry, window.max_size) or geometry == window.max_size,
-                        f"the window is {geometry}, and asks for {window.max_size}")
+        self.assertIn(window.max_size, (WINDOW_SIZE, geometry),
+                      f"the window is {geometry}, and asks for {window.max_size}")
         content = self.accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((content.width, content.height), WINDOW_SIZE)
 
