@@ -15,8 +15,6 @@ With --instructions both run under callgrind instead, which counts the instructi
 from just before the click until the window has had no damage for half a second after its new
 pixels; it prints their medians.   click.py [--instructions] GAME FLOOR [CYCLES]
 """
-import glob
-import os
 import select
 import shutil
 import statistics
@@ -28,6 +26,7 @@ import time
 from Xlib import X, XK
 from Xlib.ext import damage, xtest
 
+from callgrind import Counted
 from scenes import GO, TEXT1
 from xscreen import ENVIRONMENT, WINDOW_SIZE, connect
 
@@ -47,12 +46,11 @@ class Program:
     """One of the two programs, its window at x on the screen, watched for damage."""
 
     def __init__(self, path, x):
-        command = [path]
+        self.counted = Counted(counts, path) if counts else None
+        self.process = subprocess.Popen(self.counted.command if counts else [path],
+                                        env=ENVIRONMENT)
         if counts:
-            self.out = os.path.join(counts, os.path.basename(path))
-            command = ["valgrind", "--quiet", "--tool=callgrind",
-                       "--callgrind-out-file=" + self.out, path]
-        self.process = subprocess.Popen(command, env=ENVIRONMENT)
+            self.counted.pid = self.process.pid
         self.window = self.wait_for_window()
         self.window.configure(x=x, y=0)
         self.x = x
@@ -105,24 +103,12 @@ class Program:
         screen.sync()
         self.settle()
 
-    def callgrind(self, *command):
-        subprocess.run(["callgrind_control", *command, str(self.process.pid)], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def instructions(self):
-        """The instructions counted since the last zero, from a dump of them."""
-        before = set(glob.glob(self.out + ".*"))
-        self.callgrind("--dump")
-        (dump,) = set(glob.glob(self.out + ".*")) - before
-        with open(dump) as lines:
-            return next(int(line.split()[1]) for line in lines if line.startswith("totals:"))
-
     def press(self, expected):
         """Seconds from the click on Go to the labels showing expected (under callgrind, the
         instructions until all is quiet again), and what they showed."""
         screen.sync()
         if counts:
-            self.callgrind("--zero")
+            self.counted.zero()
         start = time.perf_counter()
         self.click(GO)
         screen.flush()
@@ -133,7 +119,7 @@ class Program:
                 seconds = time.perf_counter() - start
                 break
         self.settle()
-        return self.instructions() if counts else seconds, self.labels()
+        return self.counted.instructions() if counts else seconds, self.labels()
 
     def run_away(self):
         """Presses Go in scene 2 and closes its box with Enter."""

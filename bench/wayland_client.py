@@ -18,16 +18,22 @@ PATIENCE = 30
 
 
 class Client:
-    """A program on the compositor, as its own log tells of it."""
+    """A program on the compositor, as its own log tells of it; with counted (a Counted of
+    callgrind.py's), the program under callgrind, which runs it many times slower, so that it
+    has more time to show anything, and is quiet only once it has said nothing for longer."""
 
-    def __init__(self, path, environment=None):
+    def __init__(self, path, environment=None, counted=None):
         # As a Wayland desktop starts it: no X11 display to fall back on.
         variables = {name: value for name, value in ENVIRONMENT.items() if name != "DISPLAY"}
         variables.update(XDG_SESSION_TYPE="wayland", WAYLAND_DEBUG="client", **(environment or {}))
         self.lines = queue.Queue()
+        self.patience, self.quiet = (PATIENCE * 10, 0.3) if counted else (PATIENCE, 0.15)
         self.started = time.perf_counter()
-        self.process = subprocess.Popen([path], env=variables, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen(counted.command if counted else [path], env=variables,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE)
+        if counted:
+            counted.pid = self.process.pid
         threading.Thread(target=self._read, daemon=True).start()
         self.xdg_surfaces = {}  # xdg_surface: its wl_surface
         self.toplevels = {}  # xdg_toplevel: its wl_surface, for the windows not yet destroyed
@@ -39,10 +45,11 @@ class Client:
             self.lines.put((time.perf_counter(), line.decode(errors="replace")))
         self.lines.put((time.perf_counter(), None))
 
-    def next(self, timeout=PATIENCE):
+    def next(self, timeout=None):
         """The next message of the log, once it has arrived: (when, request?, interface, number,
-        message, arguments). None where the log says nothing more for timeout seconds."""
-        deadline = time.perf_counter() + timeout
+        message, arguments). None where the log says nothing more for timeout seconds (by
+        default, the program's patience)."""
+        deadline = time.perf_counter() + (timeout or self.patience)
         while True:
             try:
                 when, line = self.lines.get(timeout=max(0, deadline - time.perf_counter()))
@@ -86,19 +93,19 @@ class Client:
                 return when
             elif request and interface == "wl_surface" and message == "commit":
                 self.attached.discard(number)
-        raise SystemExit(f"{self.process.args[0]} showed nothing new for {PATIENCE} seconds")
+        raise SystemExit(f"{self.process.args[0]} showed nothing new for {self.patience} seconds")
 
     def event(self, interface, message):
         """Waits for the program to get an event such as ("wl_keyboard", "enter")."""
-        deadline = time.perf_counter() + PATIENCE
+        deadline = time.perf_counter() + self.patience
         while time.perf_counter() < deadline and (got := self.next()) is not None:
             if not got[1] and got[2:5:2] == (interface, message):
                 return
         raise SystemExit(f"{self.process.args[0]} got no {interface}.{message}")
 
-    def settle(self, quiet=0.15):
+    def settle(self):
         """Waits until the program has said nothing for a while."""
-        while self.next(timeout=quiet) is not None:
+        while self.next(timeout=self.quiet) is not None:
             pass
 
     def peak_kilobytes(self):

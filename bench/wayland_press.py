@@ -14,21 +14,29 @@ box with Enter, which starts the window over. The two measured presses are timed
 sent until the program commits the frame that follows its key's release: the frame with the
 new scene, as the program's own libwayland log says as it arrives. Prints the medians of each
 press, the median per-round ratios game/floor, floor/floor (the noise band) and game/limit.
-    wayland_press.py GAME FLOOR [ROUNDS] [CYCLES]
+
+With --instructions each program runs under callgrind instead, which counts the instructions of
+each press from just before the Space until the program has said nothing for a second after that
+frame.   wayland_press.py [--instructions] GAME FLOOR [ROUNDS] [CYCLES]
 """
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
+from callgrind import Counted
 from desktop import session_bus
 from mutter import RemoteKeyboard
 from wayland_client import Client, compositor
 
 PRESSES = ("go in", "quit")
+# Set for --instructions: the folder of callgrind's counts.
+counts = None
 NO_GL = {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "none"}
 SHIFT, CONTROL = XK.XK_Shift_L, XK.XK_Control_L
 
@@ -95,13 +103,16 @@ def type_command(keyboard, program, command):
     program.settle()
 
 
-def press(keyboard, program):
-    """Seconds from Space on Go to the frame after its release."""
+def press(keyboard, program, counted):
+    """Seconds from Space on Go to the frame after its release; under callgrind (counted), the
+    instructions from just before Space until the program is quiet after that frame."""
+    if counted:
+        counted.zero()
     start = time.perf_counter()
     tap(keyboard, XK.XK_space)
     seconds = program.frame(after=released) - start
     program.settle()
-    return seconds
+    return counted.instructions() if counted else seconds
 
 
 def run_away(keyboard, program):
@@ -122,8 +133,9 @@ def run_away(keyboard, program):
 
 
 def play(keyboard, path, environment, cycles):
-    """The program started, then its cycles; each measured press's seconds."""
-    program = Client(path, environment)
+    """The program started, then its cycles; each measured press's seconds (or instructions)."""
+    counted = Counted(counts, path) if counts else None
+    program = Client(path, environment, counted)
     times = {command: [] for command in PRESSES}
     try:
         program.frame()
@@ -134,7 +146,7 @@ def play(keyboard, path, environment, cycles):
         for cycle in range(cycles + 1):  # the first to warm up
             for command in PRESSES:
                 type_command(keyboard, program, command)
-                seconds = press(keyboard, program)
+                seconds = press(keyboard, program, counted)
                 if cycle:
                     times[command].append(seconds)
             type_command(keyboard, program, "")
@@ -145,25 +157,36 @@ def play(keyboard, path, environment, cycles):
 
 
 def main():
-    game, floor = sys.argv[1], sys.argv[2]
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 10
-    cycles = int(sys.argv[4]) if len(sys.argv) > 4 else 10
+    global counts
+    arguments = sys.argv[1:]
+    if arguments[0] == "--instructions":
+        arguments.pop(0)
+        counts = tempfile.mkdtemp(prefix="callgrind.")
+    game, floor = arguments[0], arguments[1]
+    rounds = int(arguments[2]) if len(arguments) > 2 else 10
+    cycles = int(arguments[3]) if len(arguments) > 3 else 10
     keyboard = MutterKeyboard() if compositor() == "mutter" else XKeyboard()
     programs = {"game": (game, {}), "floor": (floor, {}), "floor 2": (floor, {}),
                 "limit": (floor, NO_GL)}
     # Each round's median of each press, by program.
     medians = {name: {command: [] for command in PRESSES} for name in programs}
-    for _ in range(rounds):
-        for name, (path, environment) in programs.items():
-            for command, seconds in play(keyboard, path, environment, cycles).items():
-                medians[name][command].append(statistics.median(seconds))
+    try:
+        for _ in range(rounds):
+            for name, (path, environment) in programs.items():
+                for command, values in play(keyboard, path, environment, cycles).items():
+                    medians[name][command].append(statistics.median(values))
+    finally:
+        if counts:
+            shutil.rmtree(counts)
 
     print(f"{rounds} rounds of {cycles} cycles, natively on Wayland ({compositor()}), the keys "
-          "typed through the compositor")
+          f"typed through the compositor{', under callgrind' if counts else ''}")
     for command in PRESSES:
         print(f'"{command}"')
         for name in programs:
-            print(f"  {name:<7} median {statistics.median(medians[name][command]) * 1e6:7.0f} µs")
+            median = statistics.median(medians[name][command])
+            print(f"  {name:<7} median " + (f"{median:11,.0f} instructions" if counts
+                                             else f"{median * 1e6:7.0f} µs"))
 
         def ratio(a, b):
             return statistics.median(x / y for x, y in zip(medians[a][command],
@@ -171,7 +194,6 @@ def main():
         print(f"  ratio game/floor {ratio('game', 'floor'):.3f}"
               f"  (noise floor 2/floor {ratio('floor 2', 'floor'):.3f})"
               f"  game/limit {ratio('game', 'limit'):.3f}")
-
 
 if __name__ == "__main__":
     main()
