@@ -239,6 +239,8 @@ private slots:
             compositor.start(u"weston"_s,
                 {u"--backend=headless-backend.so"_s, u"--use-pixman"_s, u"--no-config"_s,
                     u"--idle-time=0"_s, u"--socket="_s + socket, u"--logger-scopes=log,proto"_s});
+            // Started first: weston may have its socket before QProcess has heard that it runs.
+            QVERIFY(compositor.waitForStarted(patience));
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     return QFileInfo::exists(
