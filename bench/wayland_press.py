@@ -16,7 +16,7 @@ new scene, as the program's own libwayland log says as it arrives. Prints the me
 press, the median per-round ratios game/floor, floor/floor (the noise band) and game/limit.
 
 With --instructions each program runs under callgrind instead, which counts the instructions of
-each press from just before the Space until the program has said nothing for a second after that
+each press from just before the Space until the program has said nothing for 0.3 s after that
 frame.   wayland_press.py [--instructions] GAME FLOOR [ROUNDS] [CYCLES]
 """
 import os
@@ -194,6 +194,7 @@ def main():
         print(f"  ratio game/floor {ratio('game', 'floor'):.3f}"
               f"  (noise floor 2/floor {ratio('floor 2', 'floor'):.3f})"
               f"  game/limit {ratio('game', 'limit'):.3f}")
+
 
 if __name__ == "__main__":
     main()
