@@ -31,6 +31,7 @@ from Xlib.ext import xtest
 
 from callgrind import Counted
 from desktop import session_bus
+from keyboard import Keyboard
 from mutter import RemoteKeyboard
 from wayland_client import Client, compositor
 
@@ -38,10 +39,9 @@ PRESSES = ("go in", "quit")
 # Set for --instructions: the folder of callgrind's counts.
 counts = None
 NO_GL = {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "none"}
-SHIFT, CONTROL = XK.XK_Shift_L, XK.XK_Control_L
 
 
-class XKeyboard:
+class XKeyboard(Keyboard):
     """The X server's keyboard, which weston reads in its window there."""
 
     def __init__(self):
@@ -54,37 +54,12 @@ class XKeyboard:
         xtest.fake_input(self.screen, X.MotionNotify, x=1, y=1)
         self.screen.sync()
 
-    def key(self, keysym, pressed):
+    def key(self, name, pressed):
         xtest.fake_input(self.screen, X.KeyPress if pressed else X.KeyRelease,
-                         self.screen.keysym_to_keycode(keysym))
+                         self.screen.keysym_to_keycode(XK.string_to_keysym(name)))
 
     def flush(self):
         self.screen.sync()
-
-
-class MutterKeyboard(RemoteKeyboard):
-    """Mutter's remote desktop service, which types as a player's keyboard would."""
-
-    def __init__(self):
-        super().__init__(session_bus())
-        # The service's keyboard is made at its first key, which no window gets.
-        tap(self, SHIFT)
-
-    def flush(self):
-        pass
-
-
-def keysym(character):
-    return XK.string_to_keysym("space" if character == " " else character)
-
-
-def tap(keyboard, *keysyms):
-    """Presses the keys in turn, then lets them go, the last first."""
-    for k in keysyms:
-        keyboard.key(k, True)
-    for k in keysyms[::-1]:
-        keyboard.key(k, False)
-    keyboard.flush()
 
 
 def released(interface, message, arguments):
@@ -94,12 +69,11 @@ def released(interface, message, arguments):
 
 def type_command(keyboard, program, command):
     """From Go: back to Text1, the text there replaced by the command, and on to Go again."""
-    tap(keyboard, SHIFT, XK.XK_Tab)
-    tap(keyboard, CONTROL, XK.XK_a)
-    tap(keyboard, XK.XK_BackSpace)
-    for character in command:
-        tap(keyboard, keysym(character))
-    tap(keyboard, XK.XK_Tab)
+    keyboard.keys("shift+Tab")
+    keyboard.keys("ctrl+a")
+    keyboard.tap("BackSpace")
+    keyboard.type(command)
+    keyboard.tap("Tab")
     program.settle()
 
 
@@ -109,7 +83,7 @@ def press(keyboard, program, counted):
     if counted:
         counted.zero()
     start = time.perf_counter()
-    tap(keyboard, XK.XK_space)
+    keyboard.tap("space")
     seconds = program.frame(after=released) - start
     program.settle()
     return counted.instructions() if counted else seconds
@@ -118,14 +92,14 @@ def press(keyboard, program, counted):
 def run_away(keyboard, program):
     """Presses Go in scene 2, and closes the box that comes up with Enter once it shows."""
     windows = set(program.toplevels)
-    tap(keyboard, XK.XK_space)
+    keyboard.tap("space")
     while not set(program.toplevels) - windows:
         if program.next() is None:
             raise SystemExit("no run-away box came up")
     (box,) = set(program.toplevels) - windows
     program.frame(program.toplevels[box])
     program.settle()
-    tap(keyboard, XK.XK_Return)
+    keyboard.tap("Return")
     while box in program.toplevels:
         if program.next() is None:
             raise SystemExit("the run-away box did not go")
@@ -142,7 +116,7 @@ def play(keyboard, path, environment, cycles):
         program.event("wl_keyboard", "enter")
         program.settle()
         # Text1 has the keyboard at the start; from Go on, as each cycle begins.
-        tap(keyboard, XK.XK_Tab)
+        keyboard.tap("Tab")
         for cycle in range(cycles + 1):  # the first to warm up
             for command in PRESSES:
                 type_command(keyboard, program, command)
@@ -165,7 +139,7 @@ def main():
     game, floor = arguments[0], arguments[1]
     rounds = int(arguments[2]) if len(arguments) > 2 else 10
     cycles = int(arguments[3]) if len(arguments) > 3 else 10
-    keyboard = MutterKeyboard() if compositor() == "mutter" else XKeyboard()
+    keyboard = RemoteKeyboard(session_bus()) if compositor() == "mutter" else XKeyboard()
     programs = {"game": (game, {}), "floor": (floor, {}), "floor 2": (floor, {}),
                 "limit": (floor, NO_GL)}
     # Each round's median of each press, by program.

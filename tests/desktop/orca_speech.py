@@ -6,11 +6,11 @@ one click.
 
 Run in a desktop session (tests/tools/session --desktop), with the game in MURKDEN_PROGRAM and
 tests/support on PYTHONPATH:  orca_speech.py
-or so in a Wayland session (tests/tools/session --wayland[=mutter]), where the game runs natively on
-Wayland, as a Wayland desktop starts it, and Orca keeps the session's X display, as such a desktop
-gives it one through XWayland (Orca starts on none without). The player's keys go through the
-compositor: weston reads them in its window on the X server, Mutter from its remote desktop
-service.
+or so in a Wayland session (tests/tools/session --wayland[=mutter|kwin]), where the game runs
+natively on Wayland, as a Wayland desktop starts it, and Orca keeps the session's X display, as
+such a desktop gives it one through XWayland (Orca starts on none without). The player's keys go
+through the compositor: weston reads them in its window on the X server, Mutter from its remote
+desktop service, KWin from its fake input.
 
 Orca runs as on a desktop, with a private home, speaking through speech-dispatcher and espeak-ng
 into a PulseAudio null sink (speech-dispatcher hangs without a sound server). Its debug log goes
@@ -30,6 +30,8 @@ import unittest
 import game
 from desktop import PATIENCE, call, find, session_bus, start_accessibility_bus, until, xdotool
 from gi.repository import Gio  # after desktop, which asks gi for Gio 2.0
+from fake_input import FakeKeyboard
+from keyboard import Keyboard
 from mutter import RemoteKeyboard
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
@@ -167,38 +169,25 @@ class Orca:
         raise AssertionError(f"Orca said no more in {PATIENCE} s than {heard!r}")
 
 
-class Keyboard:
-    """The player's keyboard, as xdotool names its keys ("ctrl+a", "Tab"): the X server's, or
-    Mutter's remote desktop service's."""
+class XKeyboard(Keyboard):
+    """The X server's keyboard, which the game reads on X11 and weston in its window there."""
 
-    def __init__(self):
-        self.mutter = None
-        if os.environ.get("MURKDEN_COMPOSITOR") == "mutter":
-            from Xlib import XK
-            self.keysym = XK.string_to_keysym
-            self.mutter = RemoteKeyboard(session_bus())
-            # The service's keyboard is made at its first key, which no window gets.
-            self.tap("Shift_L")
-
-    def tap(self, *keys):
-        """Mutter's keys pressed in turn, then let go, the last first."""
-        keysyms = [self.keysym(key) for key in keys]
-        for keysym, pressed in [(k, True) for k in keysyms] + [(k, False) for k in keysyms[::-1]]:
-            self.mutter.key(keysym, pressed)
-
-    def key(self, combination):
-        if not self.mutter:
-            xdotool("key", combination)
-            return
-        names = {"ctrl": "Control_L", "shift": "Shift_L"}
-        self.tap(*(names.get(key, key) for key in combination.split("+")))
+    def keys(self, combination):
+        xdotool("key", combination)
 
     def type(self, text):
-        if not self.mutter:
-            xdotool("type", "--delay", "10", text)
-            return
-        for character in text:
-            self.tap("space" if character == " " else character)
+        xdotool("type", "--delay", "10", text)
+
+
+def player_keyboard():
+    """The keyboard the player types on: the X server's, or the compositor's own where it reads
+    no X server."""
+    compositor = os.environ.get("MURKDEN_COMPOSITOR")
+    if compositor == "mutter":
+        return RemoteKeyboard(session_bus())
+    if compositor == "kwin":
+        return FakeKeyboard()
+    return XKeyboard()
 
 
 class TestOrcaSpeech(unittest.TestCase):
@@ -235,7 +224,7 @@ def walk_with_orca(test):
     check("Orca listens for a new window", until(lambda: NEW_WINDOW <= listened_for(bus)),
           listened_for(bus))
     on_wayland = "WAYLAND_DISPLAY" in env
-    keyboard = Keyboard()
+    keyboard = player_keyboard()
     murkden = game.start(test, wayland=on_wayland, base=env)
     if on_wayland:
         # The compositor gives the new window the keyboard, and weston's own window on the X
@@ -243,7 +232,7 @@ def walk_with_orca(test):
         check("the window is made", until(lambda: any(
             w.title == WINDOW_TITLE and w.geometry for w in toplevels())), toplevels())
         window = None
-        if not keyboard.mutter:
+        if isinstance(keyboard, XKeyboard):
             window = xdotool("search", "--sync", "--onlyvisible", "--classname", "^weston")[0]
     else:
         window = game.x11_window()
@@ -256,7 +245,7 @@ def walk_with_orca(test):
         to the last utterance expected, is what was expected, one utterance for each, each with
         nothing else of the game's: nothing missed, repeated or stale."""
         if action and action[0] == "key":
-            keyboard.key(action[1])
+            keyboard.keys(action[1])
         elif action:
             xdotool(*action)
         heard = orca.hear(lambda said: says(said, expected[-1]))
@@ -275,7 +264,7 @@ def walk_with_orca(test):
         """Shift+Tab back to the box, which is named by the question (as often as Orca likes, as
         it reads the command in it) and read with the scene, once: nothing stale."""
         orca.forget()
-        keyboard.key("shift+Tab")
+        keyboard.keys("shift+Tab")
         heard = orca.hear(lambda said: says(said, scene.description))
         check("back in the box, it is named by the question, and the scene is read once",
               len(heard) > 1 and all(says(said, scene.prompt) for said in heard[:-1]), heard)
@@ -291,7 +280,7 @@ def walk_with_orca(test):
             ("quit", AXE, AXE.prompt)]  # only the scene number changes
     scene = START
     for command, after, expected in walk:
-        keyboard.key("ctrl+a")
+        keyboard.keys("ctrl+a")
         keyboard.type(command)
         hears("Tab to Go reads Go and the scene", ["Go", str(scene)], "key", "Tab")
         hears(f"{command!r} is heard as the new scene, or the question", [expected],
@@ -316,7 +305,7 @@ def walk_with_orca(test):
 
     # With the focus in the command box, Go pressed by its accessibility action, as a screen
     # reader's review mode or a switch device presses it: the new scene is heard all the same.
-    keyboard.key("ctrl+a")
+    keyboard.keys("ctrl+a")
     keyboard.type("go in")
     import pyatspi  # only now: the walk's Orca starts on a bus that no other client has asked for
     (go_button,) = find(game.application(murkden), pyatspi.ROLE_PUSH_BUTTON, "Go")
@@ -332,6 +321,7 @@ def walk_with_orca(test):
     # sound server end with the session: Orca on its own may take long to say goodbye.
     murkden.terminate()
     murkden.wait(PATIENCE)
+    keyboard.close()
 
 
 if __name__ == "__main__":

@@ -117,24 +117,17 @@ class KWin:
 
 class Mutter:
     """Mutter's remote desktop service, which types as a player's keyboard would."""
-    KEYSYMS = {"Alt": 0xFFE9, "Tab": 0xFF09, "F4": 0xFFC1}
 
     def __init__(self, bus):
         wait_for_service(bus, SERVICE)
         self.keyboard = RemoteKeyboard(bus)
 
-    def keys(self, combination):
-        """Presses the keys of a combination such as "Alt+F4" in turn, then lets them go."""
-        keysyms = [self.KEYSYMS[key] for key in combination.split("+")]
-        for keysym, pressed in [(k, True) for k in keysyms] + [(k, False) for k in keysyms[::-1]]:
-            self.keyboard.key(keysym, pressed)
-
     def close(self, pid, box_open):
         """Asks the game's window to close with Alt+F4, after Alt+Tab to it where the box has
         the keyboard."""
         if box_open:
-            self.keys("Alt+Tab")
-        self.keys("Alt+F4")
+            self.keyboard.keys("Alt+Tab")
+        self.keyboard.keys("Alt+F4")
 
 
 class TestWaylandDesktops(WaylandGameTest):
