@@ -64,7 +64,8 @@ class XKeyboard(Keyboard):
 
 def released(interface, message, arguments):
     """Whether an event is the release of a key (wl_keyboard.key's last argument, its state)."""
-    return interface == "wl_keyboard" and message == "key" and arguments.split(",")[-1].strip() == "0"
+    return (interface == "wl_keyboard" and message == "key"
+            and arguments.split(",")[-1].strip() == "0")
 
 
 def type_command(keyboard, program, command):
@@ -160,7 +161,7 @@ def main():
         for name in programs:
             median = statistics.median(medians[name][command])
             print(f"  {name:<7} median " + (f"{median:11,.0f} instructions" if counts
-                                             else f"{median * 1e6:7.0f} µs"))
+                                            else f"{median * 1e6:7.0f} µs"))
 
         def ratio(a, b):
             return statistics.median(x / y for x, y in zip(medians[a][command],

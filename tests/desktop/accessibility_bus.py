@@ -13,12 +13,12 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-import pyatspi
-from gi.repository import GLib
+import pyatspi  # noqa: E402 (after the version asked of gi)
+from gi.repository import GLib  # noqa: E402
 
-import game
-from desktop import find, start_accessibility_bus, until, xdotool
-from scenes import BOX_TITLE, CAVE, GO, TEXT1, WINDOW_TITLE
+import game  # noqa: E402
+from desktop import find, start_accessibility_bus, until, xdotool  # noqa: E402
+from scenes import BOX_TITLE, CAVE, GO, TEXT1, WINDOW_TITLE  # noqa: E402
 
 # What the bus says when an object is named anew.
 RENAMED = "object:property-change:accessible-name"
@@ -74,7 +74,6 @@ class TestAccessibilityBus(unittest.TestCase):
         until(lambda: self.shown() == ["Torch"])
         self.assertEqual(self.shown(), ["Torch"])
 
-
     # After a press the bus tells that the command box is named anew, by the new question, as a
     # screen reader that keeps what it read of the box needs to hear: the box named after a label
     # would not be told of when the label's text changes.
@@ -107,6 +106,7 @@ class TestAccessibilityBus(unittest.TestCase):
                             f"the box's {asked.getRoleName()} is still showing")
             self.assertFalse(asked.getState().contains(pyatspi.STATE_DEFUNCT),
                              f"the box's {asked.getRoleName()} is gone")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

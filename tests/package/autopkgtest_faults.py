@@ -5,9 +5,10 @@
 build, as the package lays it out, and passes on it, and fails on one made wrong for it: a game
 that ends with status 1 when its window is closed, one whose window has another size, one that
 never acts on Go, one whose raster buffer plugin (a build against Qt 6.4) lies where the game
-does not look for it, so that on Wayland it starts Mesa's driver, an icon of the wrong size, a metainfo that appstream finds fault with, even if
-only at its pedantic level. A metainfo that appstream finds nothing to say of passes. Nothing is
-installed on this machine: the tests read the staged install through MURKDEN_ROOT.
+does not look for it, so that on Wayland it starts Mesa's driver, an icon of the wrong size, a
+metainfo that appstream finds fault with, even if only at its pedantic level. A metainfo that
+appstream finds nothing to say of passes. Nothing is installed on this machine: the tests read
+the staged install through MURKDEN_ROOT.
 
 Run in a session (tests/tools/session), with the application id in MURKDEN_APP_ID:
     autopkgtest_faults.py BUILD-DIR SOURCE-DIR IGNORES-GO
@@ -139,6 +140,7 @@ class TestAutopkgtestFaults(unittest.TestCase):
                             self.assertNotEqual(status, 0, said)
                         else:
                             self.assertEqual(status, 0, said)
+
 
 if __name__ == "__main__":
     BUILD, SOURCE, IGNORES_GO = sys.argv[1:4]

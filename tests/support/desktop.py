@@ -9,10 +9,11 @@ import warnings
 import gi
 
 gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib
+from gi.repository import Gio, GLib  # noqa: E402 (after the version asked of gi)
 
 # How long the game and the desktop may take to answer, even under a sanitizer on a busy machine.
 PATIENCE = 60
+
 
 def until(happened, unless=None):
     """Looks again until happened() gives something true, for at most PATIENCE seconds, and no

@@ -48,7 +48,8 @@ def parse(line):
     if not found:
         return None
     client, kind, arrow, interface, number, message, arguments = found.groups()
-    return client or "", kind == "ev" or arrow is not None, interface, int(number), message, arguments
+    return (client or "", kind == "ev" or arrow is not None, interface, int(number), message,
+            arguments)
 
 
 def messages():
@@ -115,7 +116,8 @@ def pointer_events():
     event, arguments) for each enter, leave and motion."""
     return [(client, message, arguments)
             for client, request, interface, _, message, arguments in messages()
-            if not request and interface == "wl_pointer" and message in ("enter", "leave", "motion")]
+            if not request and interface == "wl_pointer"
+            and message in ("enter", "leave", "motion")]
 
 
 def object_number(argument):

@@ -281,9 +281,10 @@ class TestWayland(WaylandGameTest):
     def test_pictures_are_crisp(self):
         self.play("go in", "keep walking", "left")
         held = {"Axe", "Torch"}
-        self.assertTrue(self.until(lambda: {g.name for g in find(self.accessible, pyatspi.ROLE_IMAGE)
-                                       if g.getState().contains(pyatspi.STATE_SHOWING)
-                                       and g.name} == held), "the torch and the axe are not held")
+        self.assertTrue(self.until(lambda: {
+            g.name for g in find(self.accessible, pyatspi.ROLE_IMAGE)
+            if g.getState().contains(pyatspi.STATE_SHOWING) and g.name} == held),
+            "the torch and the axe are not held")
 
         def wrong():
             screen = Screen(self.x_display)

@@ -85,6 +85,7 @@ class KWin:
                 break
             except GLib.Error:
                 continue
+
         def printed():
             with open(os.environ["MURKDEN_COMPOSITOR_LOG"], errors="replace") as log:
                 return next((line.split(marker + " ", 1)[1] for line in log
