@@ -28,22 +28,22 @@ int main(int argc, char *argv[])
     window.setWindowTitle(u"Murkden"_s);
     window.setFixedSize(366, 293);
 
-    auto picture = [&window](const QString &file, QRect box, bool shown) {
+    auto picture = [&window](const QString &file, QRect area, bool shown) {
         QImageReader reader(u":/floor/"_s + file, "bmp");
         reader.setAutoDetectImageFormat(false);
         auto *label = new QLabel(&window);
         label->setPixmap(QPixmap::fromImage(
-            reader.read().scaled(box.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-        label->setGeometry(box);
+            reader.read().scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        label->setGeometry(area);
         label->setVisible(shown);
     };
-    auto text = [&window](const QString &caption, QRect box) {
+    auto text = [&window](const QString &caption, QRect area) {
         auto *label = new QLabel(caption, &window);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMargin(2);
-        label->setGeometry(box);
+        label->setGeometry(area);
         return label;
     };
     picture(u"dark.bmp"_s, {0, 0, 96, 96}, true);

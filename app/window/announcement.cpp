@@ -39,20 +39,20 @@ Announcement::Announcement(QWidget *parent)
     hide();
 }
 
-void Announcement::afterPress(const Press &press)
+void Announcement::afterPress(const Outcome &outcome)
 {
-    if (const std::optional<QString> text = toSay(press, focusDescriptionSpoken);
+    if (const std::optional<QString> text = toSay(outcome, focusDescriptionSpoken);
         text && QAccessible::isActive())
         announce(*this, *text);
 }
 
-std::optional<QString> Announcement::toSay(const Press &press, bool focusDescriptionSpoken)
+std::optional<QString> Announcement::toSay(const Outcome &outcome, bool focusDescriptionSpoken)
 {
-    if (press.boxShown)
+    if (outcome.boxShown)
         return std::nullopt;
-    if (press.scene == press.sceneBefore)
-        return press.question;
-    if (focusDescriptionSpoken && press.goHasFocus)
+    if (outcome.scene == outcome.sceneBefore)
+        return outcome.question;
+    if (focusDescriptionSpoken && outcome.goHasFocus)
         return std::nullopt;
-    return press.scene;
+    return outcome.scene;
 }

@@ -21,7 +21,7 @@ public:
     explicit Announcement(QWidget *parent);
 
     // What a press of Go did, as the window tells it.
-    struct Press
+    struct Outcome
     {
         // A box was read in full, and the focus came back to the window after it.
         bool boxShown = false;
@@ -32,7 +32,7 @@ public:
     };
 
     // Says what toSay() gives for a press, on this Qt.
-    void afterPress(const Press &press);
+    void afterPress(const Outcome &outcome);
 
     // Whether this Qt tells assistive technology of a change of a widget's description, so that a
     // screen reader speaks the focus's new one: since Qt 6.8.
@@ -44,5 +44,5 @@ public:
     // more is said. Otherwise it is the new scene wherever the focus is, or only the question
     // when the scene is still the one before. Where a screen reader hears Go's new description,
     // and Go has the focus, that says the new scene.
-    static std::optional<QString> toSay(const Press &press, bool focusDescriptionSpoken);
+    static std::optional<QString> toSay(const Outcome &outcome, bool focusDescriptionSpoken);
 };

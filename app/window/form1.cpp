@@ -32,52 +32,52 @@ QRect twips(int left, int top, int width, int height)
     return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
 }
 
-template<class Control> Control *place(Control *control, const QString &name, QRect box)
+template<class Control> Control *place(Control *control, const QString &name, QRect area)
 {
     control->setObjectName(name);
-    control->setGeometry(box);
+    control->setGeometry(area);
     return control;
 }
 
-QLabel *label(QWidget *window, const QString &name, QRect box, const QString &caption)
+QLabel *label(QWidget *window, const QString &name, QRect area, const QString &caption)
 {
-    auto *label = place(new QLabel(caption, window), name, box);
+    auto *label = place(new QLabel(caption, window), name, area);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(2); // keeps the text off the black squares beside it
-    label->setWordWrap(true); // and whatever does not fit the box is cut off
+    label->setWordWrap(true); // and whatever does not fit its area is cut off
     return label;
 }
 
 // A picture control showing one of the pictures built into the program. A picture that cannot
 // be read ends the program before the window is ever shown.
 Picture *picture(
-    QWidget *window, const QString &name, QRect box, const QString &file, bool shown = true)
+    QWidget *window, const QString &name, QRect area, const QString &file, bool shown = true)
 {
     QString error;
     const QImage image = Picture::read(u":/pictures/"_s + file, &error);
     if (image.isNull())
         fatal(error);
-    auto *picture = place(new Picture(image, window), name, box);
+    auto *picture = place(new Picture(image, window), name, area);
     picture->setVisible(shown);
     return picture;
 }
 
 // An inventory slot, empty at first; assistive technology names the item it holds.
 Picture *item(
-    QWidget *window, const QString &name, QRect box, const QString &file, const QString &itemName)
+    QWidget *window, const QString &name, QRect area, const QString &file, const QString &itemName)
 {
-    Picture *item = picture(window, name, box, file, false);
+    Picture *item = picture(window, name, area, file, false);
     item->setAccessibleName(itemName);
     return item;
 }
 
 // Where the player is, for a screen reader on the way to either control that takes the focus:
 // the prompt names the command box and the scene describes it, the scene and its prompt describe
-// Go. The box is named outright rather than after Label2 as its buddy: a screen reader keeps a
-// label's text and passes over a burst of changes, and would read the first prompt for ever.
-// Nor does the box's description repeat the prompt: a screen reader drops a description that
-// only repeats the name. Returns what Go now says.
+// Go. The command box is named outright rather than after Label2 as its buddy: a screen reader
+// keeps a label's text and passes over a burst of changes, and would read the first prompt for
+// ever. Nor does the command box's description repeat the prompt: a screen reader drops a
+// description that only repeats the name. Returns what Go now says.
 QString describeScene(Form1 &form)
 {
     const QString prompt = form.Label2->text();
@@ -140,13 +140,13 @@ void Form1::pressGo()
     const QScopedValueRollback running(press.running, true);
     press.boxShown = false;
     command1Click(*this);
-    Announcement::Press pressed;
-    pressed.boxShown = press.boxShown;
-    pressed.sceneBefore = std::exchange(press.scene, describeScene(*this));
-    pressed.scene = press.scene;
-    pressed.question = Label2->text();
-    pressed.goHasFocus = Command1->hasFocus();
-    announcement->afterPress(pressed);
+    Announcement::Outcome outcome;
+    outcome.boxShown = press.boxShown;
+    outcome.sceneBefore = std::exchange(press.scene, describeScene(*this));
+    outcome.scene = press.scene;
+    outcome.question = Label2->text();
+    outcome.goHasFocus = Command1->hasFocus();
+    announcement->afterPress(outcome);
 }
 
 // The box holds the window back, a request to close included. On X11 Qt refuses that request
@@ -162,16 +162,16 @@ void Form1::message(const QString &text)
 {
     // One box for the whole game, made at the first message and kept: a screen reader goes on
     // asking about a box it has read, and of one that is gone it gets no answer.
-    if (!box) {
-        box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString(),
-            QMessageBox::Ok, this);
+    if (!messageBox) {
+        messageBox = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+            QString(), QMessageBox::Ok, this);
         // Its text is for reading, not for selecting: a screen reader passes over a text that
         // takes the focus when it reads a box.
-        box->setTextInteractionFlags(Qt::NoTextInteraction);
+        messageBox->setTextInteractionFlags(Qt::NoTextInteraction);
     }
-    box->setText(text);
+    messageBox->setText(text);
     press.boxShown = true;
-    box->exec();
+    messageBox->exec();
     // A window manager gives the keyboard back to the window; without one nothing would.
     activateWindow();
 }

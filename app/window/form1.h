@@ -71,9 +71,9 @@ private:
 
     ClickHandler command1Click;
     Announcement *announcement; // what a screen reader says after a press
-    QMessageBox *box = nullptr; // what message() shows, made at the first message
-    // What pressGo() decides by.
-    struct
+    QMessageBox *messageBox = nullptr; // what message() shows, made at the first message
+    // What pressGo() decides by, kept from one press to the next.
+    struct Press
     {
         bool running = false; // a press is under way
         bool boxShown = false; // during the press under way

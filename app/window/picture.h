@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-// A picture control: a small picture stretched over the whole box, each source pixel drawn as a
+// A picture control: a small picture stretched over its whole area, each source pixel drawn as a
 // sharp block at any device pixel ratio, edge to edge.
 class Picture : public QWidget
 {

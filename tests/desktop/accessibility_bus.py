@@ -63,21 +63,21 @@ class TestAccessibilityBus(unittest.TestCase):
     # The inventory starts empty; into the cave and down the hole, the torch is picked up.
     def test_inventory(self):
         self.assertEqual(self.shown(), [])
-        box = find(self.frame(), pyatspi.ROLE_TEXT)[0].queryText()
+        command_box = find(self.frame(), pyatspi.ROLE_TEXT)[0].queryText()
         for command in ("go in", "keep walking"):
             xdotool("mousemove", "--window", self.window, *map(str, TEXT1), "click", "1")
             xdotool("key", "ctrl+a")
             xdotool("type", "--delay", "20", command)
-            self.assertTrue(until(lambda: box.getText(0, -1) == command),
-                            f"the typed {command!r} did not reach the box")
+            self.assertTrue(until(lambda: command_box.getText(0, -1) == command),
+                            f"the typed {command!r} did not reach the command box")
             xdotool("mousemove", "--window", self.window, *map(str, GO), "click", "1")
         until(lambda: self.shown() == ["Torch"])
         self.assertEqual(self.shown(), ["Torch"])
 
     # After a press the bus tells that the command box is named anew, by the new question, as a
-    # screen reader that keeps what it read of the box needs to hear: the box named after a label
-    # would not be told of when the label's text changes.
-    def test_box_named_anew(self):
+    # screen reader that keeps what it read of the command box needs to hear: one named after a
+    # label would not be told of when the label's text changes.
+    def test_command_box_named_anew(self):
         find(self.frame(), pyatspi.ROLE_TEXT)[0].queryEditableText().setTextContents("go in")
         self.renamed.clear()
         find(self.frame(), pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryAction().doAction(0)

@@ -260,18 +260,18 @@ def walk_with_orca(test):
                                                          START.description][-len(first):]))
           and (len(first) == 3 or on_wayland), first)
 
-    def back_to_the_box(scene):
-        """Shift+Tab back to the box, which is named by the question (as often as Orca likes, as
-        it reads the command in it) and read with the scene, once: nothing stale."""
+    def back_to_the_command_box(scene):
+        """Shift+Tab back to the command box, which is named by the question (as often as Orca
+        likes, as it reads the command in it) and read with the scene, once: nothing stale."""
         orca.forget()
         keyboard.keys("shift+Tab")
         heard = orca.hear(lambda said: says(said, scene.description))
-        check("back in the box, it is named by the question, and the scene is read once",
+        check("back in the command box, it is named by the question, and the scene is read once",
               len(heard) > 1 and all(says(said, scene.prompt) for said in heard[:-1]), heard)
 
-    # Each press: type over the box, Tab to Go (read with the scene so far), Space; then what
-    # the press is heard as (the new scene, or the question alone where the scene is the same),
-    # and the way back to the box.
+    # Each press: type over the command box, Tab to Go (read with the scene so far), Space; then
+    # what the press is heard as (the new scene, or the question alone where the scene is the same),
+    # and the way back to the command box.
     walk = [("go in", CAVE, str(CAVE)),
             ("keep walking", HALLWAY, str(HALLWAY)),
             ("xyz", HALLWAY, HALLWAY.prompt),  # nothing changes
@@ -286,7 +286,7 @@ def walk_with_orca(test):
         hears(f"{command!r} is heard as the new scene, or the question", [expected],
               "key", "space")
         scene = after
-        back_to_the_box(scene)
+        back_to_the_command_box(scene)
 
     # Running away: the box is read in full, and once it is gone, the window, Go and the scene
     # behind it.
@@ -301,7 +301,7 @@ def walk_with_orca(test):
     click = ("key", "space") if on_wayland else (
         "mousemove", "--window", window, *map(str, GO), "click", "1")
     hears("a click on Go is heard as the question", [OUTSIDE.prompt], *click)
-    back_to_the_box(OUTSIDE)
+    back_to_the_command_box(OUTSIDE)
 
     # With the focus in the command box, Go pressed by its accessibility action, as a screen
     # reader's review mode or a switch device presses it: the new scene is heard all the same.

@@ -62,8 +62,8 @@ class TestX11 : public QObject
             QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
     }
 
-    // As a player does, for each command: click into the box, select what is there, type over
-    // it, click Go. The server hands the game these events in this order. Says whether all of
+    // As a player does, for each command: click into the command box, select what is there, type
+    // over it, click Go. The server hands the game these events in this order. Says whether all of
     // it was sent.
     [[nodiscard]] bool play(const QStringList &commands) const
     {
@@ -206,7 +206,7 @@ private slots:
                     &error);
                 if (expected.isNull())
                     return error;
-                const QImage seen = blockCentres(shot, item.box);
+                const QImage seen = blockCentres(shot, item.area);
                 for (int y = 1; y < 15; ++y) {
                     for (int x = 1; x < 15; ++x) {
                         if ((seen.pixel(x, y) | 0xFF000000) != (expected.pixel(x, y) | 0xFF000000))

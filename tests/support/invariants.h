@@ -15,6 +15,6 @@ class Form1;
 QString brokenInvariant(const Sight &before, const Sight &after, const QString &typed,
     const QList<MessageBoxes::Box> &boxes);
 
-// Types the command into the box, presses Go, and checks the press against the invariants, with
-// the boxes that it brought. Returns what is wrong, or nothing.
+// Types the command into the command box, presses Go, and checks the press against the
+// invariants, with the message boxes that it brought. Returns what is wrong, or nothing.
 QString pressAndCheck(Form1 &form, const QString &typed, MessageBoxes &boxes);

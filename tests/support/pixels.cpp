@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "pixels.h"
 
-QImage blockCentres(const QImage &shot, QRect box)
+QImage blockCentres(const QImage &shot, QRect area)
 {
     const qreal ratio = shot.devicePixelRatio();
-    const QRectF device(QPointF(box.topLeft()) * ratio, QSizeF(box.size()) * ratio);
+    const QRectF device(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
     QImage centres(16, 16, QImage::Format_RGB32);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x)

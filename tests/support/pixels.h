@@ -6,5 +6,5 @@
 #include <QRect>
 
 // What a screenshot shows at the centre of each of the 16 × 16 blocks that a picture control's
-// box (in logical pixels) is cut into, as a 16 × 16 image.
-QImage blockCentres(const QImage &shot, QRect box);
+// area (in logical pixels) is cut into, as a 16 × 16 image.
+QImage blockCentres(const QImage &shot, QRect area);

@@ -98,14 +98,14 @@ inline const QStringList commandWords {u"go in"_s, u"go away"_s, u"keep walking"
 
 } // namespace scene
 
-// An item of the inventory: its control, its picture, its accessible name, and its box in the
-// window.
+// An item of the inventory: its control, its picture, its accessible name, and its area in
+// the window.
 struct Item
 {
     const char *control;
     QString picture;
     QString name;
-    QRect box;
+    QRect area;
 };
 
 // The inventory, Image3 to Image11, in the order of Form1::inventory().

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Announcement::Press)
+Q_DECLARE_METATYPE(Announcement::Outcome)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
@@ -25,14 +25,14 @@ QString described(const Scene &scene)
 }
 
 // A press that leads from one scene to another, with the focus on Go or away from it.
-Announcement::Press press(const Scene &before, const Scene &after, bool goHasFocus)
+Announcement::Outcome pressBetween(const Scene &before, const Scene &after, bool goHasFocus)
 {
-    Announcement::Press press;
-    press.sceneBefore = described(before);
-    press.scene = described(after);
-    press.question = after.prompt;
-    press.goHasFocus = goHasFocus;
-    return press;
+    Announcement::Outcome outcome;
+    outcome.sceneBefore = described(before);
+    outcome.scene = described(after);
+    outcome.question = after.prompt;
+    outcome.goHasFocus = goHasFocus;
+    return outcome;
 }
 
 } // namespace
@@ -44,7 +44,7 @@ class TestAnnouncement : public QObject
 private slots:
     void toSay_data()
     {
-        QTest::addColumn<Announcement::Press>("press");
+        QTest::addColumn<Announcement::Outcome>("outcome");
         QTest::addColumn<bool>("focusDescriptionSpoken");
         QTest::addColumn<std::optional<QString>>("said");
 
@@ -52,11 +52,11 @@ private slots:
         const std::optional<QString> cave = described(scene::cave);
         const std::optional<QString> hallwayQuestion = scene::hallway.prompt;
         const std::optional<QString> axeQuestion = scene::axe.prompt;
-        const Announcement::Press goInOnGo = press(scene::outside, scene::cave, true);
-        const Announcement::Press goInAway = press(scene::outside, scene::cave, false);
-        const Announcement::Press xyz = press(scene::hallway, scene::hallway, true);
-        const Announcement::Press quit = press(scene::axe, scene::axe, false);
-        Announcement::Press ranAway = press(scene::cave, scene::start, true);
+        const Announcement::Outcome goInOnGo = pressBetween(scene::outside, scene::cave, true);
+        const Announcement::Outcome goInAway = pressBetween(scene::outside, scene::cave, false);
+        const Announcement::Outcome xyz = pressBetween(scene::hallway, scene::hallway, true);
+        const Announcement::Outcome quit = pressBetween(scene::axe, scene::axe, false);
+        Announcement::Outcome ranAway = pressBetween(scene::cave, scene::start, true);
         ranAway.boxShown = true;
         for (const bool spoken : {false, true}) {
             const char *qt = spoken ? "Qt 6.8" : "Qt 6.4";
@@ -78,12 +78,12 @@ private slots:
 
     void toSay()
     {
-        QFETCH(Announcement::Press, press);
+        QFETCH(Announcement::Outcome, outcome);
         QFETCH(bool, focusDescriptionSpoken);
         QFETCH(std::optional<QString>, said);
         // No text of the game's reads so.
         const QString silent = u"(nothing said)"_s;
-        QCOMPARE(Announcement::toSay(press, focusDescriptionSpoken).value_or(silent),
+        QCOMPARE(Announcement::toSay(outcome, focusDescriptionSpoken).value_or(silent),
             said.value_or(silent));
     }
 

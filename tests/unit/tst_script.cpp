@@ -43,15 +43,15 @@ char *toString(const BoxSeen &box)
         u"box \"%1\" over %2"_s.arg(box.message, QString::fromUtf8(behind.data())));
 }
 
-// One press of Go with this text in the box, the boxes it brings, and what the window shows
-// afterwards.
-struct Press
+// One step of a walk: a press of Go with this text in the command box, the message boxes it
+// brings, and what the window shows afterwards.
+struct Step
 {
     QString typed;
     Sight after;
     QList<BoxSeen> boxes;
 };
-using Walk = QList<Press>;
+using Walk = QList<Step>;
 
 // Whether the label shows its whole caption, word-wrapped in its box with its own font.
 bool fits(const QLabel *label)
@@ -170,15 +170,15 @@ private slots:
         QList<Sight> behind;
         boxes.whileOpen = [&](QMessageBox *) { behind.append(sightOf(*form)); };
         for (qsizetype i = 0; i < walk.size(); ++i) {
-            const Press &press = walk[i];
-            const QByteArray step
-                = "press " + QByteArray::number(i + 1) + " with \"" + press.typed.toUtf8() + '"';
+            const Step &step = walk[i];
+            const QByteArray where
+                = "press " + QByteArray::number(i + 1) + " with \"" + step.typed.toUtf8() + '"';
             // Says which press a failed comparison below belongs to.
-            const auto where = qScopeGuard([&] {
+            const auto report = qScopeGuard([&] {
                 if (QTest::currentTestFailed())
-                    qInfo("at %s", step.constData());
+                    qInfo("at %s", where.constData());
             });
-            type(*form, press.typed);
+            type(*form, step.typed);
             pressGo(*form);
 
             QList<BoxSeen> seen;
@@ -191,12 +191,12 @@ private slots:
                 QCOMPARE(box.buttonCount, 1);
                 QCOMPARE(box.parent, form.get());
             }
-            QCOMPARE(seen, press.boxes);
-            QCOMPARE(sightOf(*form), press.after);
-            QCOMPARE(form->Text1->text(), press.typed);
+            QCOMPARE(seen, step.boxes);
+            QCOMPARE(sightOf(*form), step.after);
+            QCOMPARE(form->Text1->text(), step.typed);
             for (const QLabel *label : {form->Label1, form->Label2, form->Label3})
                 QVERIFY2(fits(label),
-                    QByteArray(step + " leaves " + label->objectName().toLatin1() + " cut")
+                    QByteArray(where + " leaves " + label->objectName().toLatin1() + " cut")
                         .constData());
         }
         QVERIFY2(boxes.trouble.isEmpty(), qPrintable(boxes.trouble));
