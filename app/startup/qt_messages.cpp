@@ -8,9 +8,37 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
+
+// Set once the game's last line is under way: Qt's other threads may still have something to
+// say, about the display that went away say, and wait for the end instead of saying it.
+std::atomic_bool ending = false;
+
+[[noreturn]] void waitForTheEnd()
+{
+    for (;;)
+        pause();
+}
+
+// The game's last line, for a failure seen on any thread. The first thread to say one says it;
+// any other waits for the end, so that the line is the last thing said.
+void sayLastLine(const QString &line)
+{
+    if (ending.exchange(true))
+        waitForTheEnd();
+    sayLine(line);
+}
+
+// Says the last line and ends the program at once with status 1.
+[[noreturn]] void endWithLine(const QString &why)
+{
+    sayLastLine(why);
+    std::_Exit(EXIT_FAILURE);
+}
 
 // Qt's own handler, set before Qt's first message and never changed after.
 QtMessageHandler qtHandler = nullptr;
@@ -22,7 +50,8 @@ std::atomic_bool displayOpen = false;
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    waitIfEnding();
+    if (ending)
+        waitForTheEnd();
     if (const QString gone = displayGoneAway(message); !gone.isEmpty())
         endWithLine(gone);
     if (type == QtFatalMsg) {
@@ -32,7 +61,7 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
             endWithLine(cannotOpenDisplay(held->messages(), message));
         // Any other is a fault of the program's, an assertion or a misuse of Qt: Qt ends the
         // program with an abort once this returns, which leaves a developer a core to read.
-        sayLine(message.section(u'\n', 0, 0));
+        sayLastLine(message.section(u'\n', 0, 0));
         return;
     }
     if (!held->hold(type, context, message))

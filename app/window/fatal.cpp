@@ -4,44 +4,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Set once the program is ending with the game's line: Qt's other threads may still have something
-// to say about the display that went away, and end the program themselves once they have said it.
-std::atomic_bool ending = false;
-
-[[noreturn]] void waitForTheEnd()
-{
-    for (;;)
-        pause();
-}
-
-} // namespace
 
 void sayLine(const QString &what)
 {
     std::fprintf(stderr, "murkden: %s\n", qUtf8Printable(what));
-}
-
-void waitIfEnding()
-{
-    if (ending)
-        waitForTheEnd();
-}
-
-void endWithLine(const QString &why)
-{
-    if (ending.exchange(true))
-        waitForTheEnd();
-    sayLine(why);
-    std::_Exit(EXIT_FAILURE);
 }
 
 void fatal(const QString &what)
