@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
-"""The game's pictures as the source tree has them (app/pictures), pixel by pixel: what a test
-holds the screen to."""
+"""The game's pictures as the source tree has them (app/window/pictures), pixel by pixel: what a
+test holds the screen to."""
 from pathlib import Path
 
-PICTURES = Path(__file__).resolve().parents[2] / "app" / "pictures"
+PICTURES = Path(__file__).resolve().parents[2] / "app" / "window" / "pictures"
 
 
 def read_bmp(name):
