@@ -240,25 +240,25 @@ def walk_with_orca(test):
     if window:
         xdotool("windowfocus", "--sync", window)
 
-    def hears(what, expected, *action):
+    def hears(what, expected, *action, window_named=True):
         """Acts (a key, or a click on X11), and checks that what Orca then says of the game, up
         to the last utterance expected, is what was expected, one utterance for each, each with
-        nothing else of the game's: nothing missed, repeated or stale."""
+        nothing else of the game's: nothing missed, repeated or stale. Where the window is
+        expected first, window_named=False lets it go unnamed on Wayland."""
         if action and action[0] == "key":
             keyboard.keys(action[1])
         elif action:
             xdotool(*action)
         heard = orca.hear(lambda said: says(said, expected[-1]))
+        if not window_named and on_wayland and len(heard) == len(expected) - 1:
+            expected = expected[1:]
         check(what, len(heard) == len(expected)
               and all(says(said, wanted) for said, wanted in zip(heard, expected)), heard)
 
     # On Wayland the compositor activates the window as it likes: Orca may come to the command box
     # without naming the window first.
-    first = orca.hear(lambda said: says(said, START.description))
-    check("the window is announced, then the command box named by the question, and the scene",
-          len(first) in (2, 3) and all(map(says, first, [WINDOW_TITLE, START.prompt,
-                                                         START.description][-len(first):]))
-          and (len(first) == 3 or on_wayland), first)
+    hears("the window is announced, then the command box named by the question, and the scene",
+          [WINDOW_TITLE, START.prompt, START.description], window_named=False)
 
     def back_to_the_command_box(scene):
         """Shift+Tab back to the command box, which is named by the question (as often as Orca
@@ -289,12 +289,14 @@ def walk_with_orca(test):
         back_to_the_command_box(scene)
 
     # Running away: the box is read in full, and once it is gone, the window, Go and the scene
-    # behind it.
+    # behind it. On Wayland Orca names the window again only where it learns that the window is
+    # active again before it comes to Go, which depends on the compositor and on when Orca reads
+    # the key: under a busy KWin 6 it may go straight to Go.
     hears("Tab to Go reads Go and the scene", ["Go", str(scene)], "key", "Tab")
     hears("the box is read as an alert", [BOX_TITLE, RAN_AWAY, "OK"], "key", "space")
     orca.forget()
     hears("after the box, the window, Go and the start are read",
-          [WINDOW_TITLE, "Go", str(START)], "key", "Return")
+          [WINDOW_TITLE, "Go", str(START)], "key", "Return", window_named=False)
     # With the focus on Go: Space, then a click (on Wayland, where the compositor places the
     # window, Space again).
     hears("Space on Go is heard as the new scene", [str(OUTSIDE)], "key", "space")
