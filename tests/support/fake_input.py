@@ -15,8 +15,7 @@ from keyboard import Keyboard
 
 # Linux's key codes (linux/input-event-codes.h), which the protocol takes, for the keys the tests
 # type: the rows of letters start at Q, A and Z.
-CODES = {"Tab": 15, "Return": 28, "Control_L": 29, "Shift_L": 42, "Alt_L": 56, "space": 57,
-         "F4": 62, "BackSpace": 14, "Escape": 1}
+CODES = {"Tab": 15, "Return": 28, "Control_L": 29, "Shift_L": 42, "space": 57}
 for first, row in ((16, "qwertyuiop"), (30, "asdfghjkl"), (44, "zxcvbnm")):
     CODES.update((letter, first + i) for i, letter in enumerate(row))
 
