@@ -3,13 +3,14 @@
 #include "announcement.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 const bool Announcement::focusDescriptionSpoken = true;
 
 namespace {
 
-void announce(QWidget &announcement, const QString &text)
+void announce(QWidget &announcement, QWidget *, const QString &text)
 {
     QAccessibleAnnouncementEvent announced(&announcement, text);
     QAccessible::updateAccessibility(&announced);
@@ -21,9 +22,9 @@ const bool Announcement::focusDescriptionSpoken = false;
 
 namespace {
 
-void announce(QWidget &announcement, const QString &text)
+void announce(QWidget &announcement, QWidget *label, const QString &text)
 {
-    announcement.setAccessibleName(text);
+    label->setAccessibleName(text);
     // What showing it would tell assistive technology, without the layout pass and the question
     // to the display server about the pointer that showing a widget costs.
     QAccessibleEvent announced(&announcement, QAccessible::ObjectShow);
@@ -33,17 +34,40 @@ void announce(QWidget &announcement, const QString &text)
 } // namespace
 #endif
 
+namespace {
+
+// The label as assistive technology sees it: on show, as the notification it is in seems to be
+// once it has appeared. A screen reader shows only the labels of a notification that are on show.
+class ShownText : public QAccessibleWidget
+{
+public:
+    explicit ShownText(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = false;
+        return state;
+    }
+};
+
+} // namespace
+
 Announcement::Announcement(QWidget *parent)
     : QWidget(parent)
 {
     hide();
+    if (!focusDescriptionSpoken)
+        text = new AnnouncementText(this);
 }
 
 void Announcement::afterPress(const Outcome &outcome)
 {
-    if (const std::optional<QString> text = toSay(outcome, focusDescriptionSpoken);
-        text && QAccessible::isActive())
-        announce(*this, *text);
+    if (const std::optional<QString> said = toSay(outcome, focusDescriptionSpoken);
+        said && QAccessible::isActive())
+        announce(*this, text, *said);
 }
 
 std::optional<QString> Announcement::toSay(const Outcome &outcome, bool focusDescriptionSpoken)
@@ -55,4 +79,14 @@ std::optional<QString> Announcement::toSay(const Outcome &outcome, bool focusDes
     if (focusDescriptionSpoken && outcome.goHasFocus)
         return std::nullopt;
     return outcome.scene;
+}
+
+QAccessibleInterface *Announcement::accessible(const QString &className, QObject *object)
+{
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1StringView(staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1StringView(AnnouncementText::staticMetaObject.className()))
+        return new ShownText(widget);
+    return nullptr;
 }

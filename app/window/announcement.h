@@ -5,14 +5,17 @@
 #include <QWidget>
 #include <optional>
 
+class QAccessibleInterface;
+
 // What a screen reader says after a press, wherever the focus is: the one place that decides who
 // speaks then, the focus or the announcement. With nothing listening, it says nothing at all.
 // Since Qt 6.8 it is an announcement of Qt's own, and Qt tells assistive technology of each change
 // of a description, which a screen reader speaks of the focus. Before it, it is a notification
 // that only assistive technology sees: never shown, so it paints nothing, takes no input and never
 // touches the window's layout; each time it speaks, assistive technology is told that it has just
-// appeared with the text, and a screen reader speaks a notification as it appears.
-// It has Q_OBJECT because the application's accessibility factory knows it by its class name.
+// appeared, and a screen reader speaks a notification as it appears. Its text is the one label in
+// it, not its name: a screen reader speaks either, but shows on a braille display only the labels.
+// It has Q_OBJECT because accessible() knows it by its class name.
 class Announcement : public QWidget
 {
     Q_OBJECT
@@ -45,4 +48,20 @@ public:
     // when the scene is still the one before. Where a screen reader hears Go's new description,
     // and Go has the focus, that says the new scene.
     static std::optional<QString> toSay(const Outcome &outcome, bool focusDescriptionSpoken);
+
+    // How assistive technology sees the announcement and its text, for the application's
+    // accessibility factory; nullptr for any other object.
+    static QAccessibleInterface *accessible(const QString &className, QObject *object);
+
+private:
+    QWidget *text = nullptr; // before Qt 6.8, the label that holds what it says
+};
+
+// The label in the announcement. A class of its own, for accessible() to know it by.
+class AnnouncementText : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
 };

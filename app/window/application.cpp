@@ -16,19 +16,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // How assistive technology sees the game's own kinds of widget, which Qt would take for mere
-// parts of a window: the window as a window, a picture as an image, and the announcement as a
-// notification.
+// parts of a window: the window as a window, a picture as an image, and the announcement as the
+// announcement says.
 QAccessibleInterface *accessible(const QString &className, QObject *object)
 {
     static constexpr std::pair<const QMetaObject *, QAccessible::Role> roles[] = {
         {&Form1::staticMetaObject, QAccessible::Window},
         {&Picture::staticMetaObject, QAccessible::Graphic},
-        {&Announcement::staticMetaObject, QAccessible::Notification},
     };
     for (const auto &[kind, role] : roles)
         if (className == QLatin1StringView(kind->className()))
             return new QAccessibleWidget(static_cast<QWidget *>(object), role);
-    return nullptr;
+    return Announcement::accessible(className, object);
 }
 
 } // namespace

@@ -201,8 +201,24 @@ class TestOrcaSpeech(unittest.TestCase):
         walk_with_orca(self)
 
 
-def walk_with_orca(test):
-    """The walk, each thing heard checked by test.check."""
+class Played:
+    """Orca, and the game started beside it, as play_with_orca() leaves them."""
+
+    def __init__(self, orca, keyboard, murkden, window, on_wayland):
+        self.orca, self.keyboard, self.murkden = orca, keyboard, murkden
+        self.window, self.on_wayland = window, on_wayland
+
+    def end(self):
+        """The game ends before the session's servers, which it would otherwise see go; Orca and
+        the sound server end with the session: Orca on its own may take long to say goodbye."""
+        self.murkden.terminate()
+        self.murkden.wait(PATIENCE)
+        self.keyboard.close()
+
+
+def play_with_orca(test, orca_env=None):
+    """Orca started as on a desktop (with orca_env in its environment), then the game once Orca
+    listens, with the keyboard; checked by test.check."""
     check = test.check
     home = tempfile.mkdtemp(prefix="home.")  # in the session's own folder, which goes with it
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
@@ -216,7 +232,7 @@ def walk_with_orca(test):
         start_accessibility_bus(), Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
         | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
-    orca = Orca(env)
+    orca = Orca(dict(env, **(orca_env or {})))
     heard = orca.hear(lambda said: True, of_the_game=False)
     check("Orca starts, and says so", heard, heard)
     # The player starts the game once Orca is ready for it, as on a desktop, where Orca has long
@@ -239,6 +255,15 @@ def walk_with_orca(test):
     # What a window manager does with a new window: give it the keyboard.
     if window:
         xdotool("windowfocus", "--sync", window)
+    return Played(orca, keyboard, murkden, window, on_wayland)
+
+
+def walk_with_orca(test):
+    """The walk, each thing heard checked by test.check."""
+    check = test.check
+    played = play_with_orca(test)
+    orca, keyboard, murkden = played.orca, played.keyboard, played.murkden
+    window, on_wayland = played.window, played.on_wayland
 
     def hears(what, expected, *action, window_named=True):
         """Acts (a key, or a click on X11), and checks that what Orca then says of the game, up
@@ -319,11 +344,7 @@ def walk_with_orca(test):
           says(heard[-1], str(CAVE)) and (heard[:-1] == [] or len(heard) == 2
                                           and says(heard[0], CAVE.prompt)), heard)
 
-    # The game ends before the session's servers, which it would otherwise see go; Orca and the
-    # sound server end with the session: Orca on its own may take long to say goodbye.
-    murkden.terminate()
-    murkden.wait(PATIENCE)
-    keyboard.close()
+    played.end()
 
 
 if __name__ == "__main__":

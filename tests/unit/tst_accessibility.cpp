@@ -3,6 +3,7 @@
 // What a screen reader is told about the window: its tree of named controls, and the scene
 // after each press.
 
+#include "announcement.h"
 #include "form1.h"
 #include "gametest.h"
 #include "messageboxes.h"
@@ -105,8 +106,9 @@ private slots:
     // A notification says the scene after a press, and a screen reader speaks it wherever the
     // focus is: what Orca then says is orca_speech.py's. With no assistive technology listening,
     // as here, a press leaves the notification alone, whatever the press does: it is never
-    // shown, not even named. Qt 6.8 announces without naming it, and Qt tells nobody of anything
-    // while nobody listens, so there a press that announced all the same would leave no trace.
+    // shown, nor its text named. Qt 6.8 announces without naming it, and Qt tells nobody of
+    // anything while nobody listens, so there a press that announced all the same would leave no
+    // trace.
     void announcementWithNobodyListening()
     {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -123,6 +125,9 @@ private slots:
         QCOMPARE(boxes.take().size(), 1);
         QVERIFY(notification->isHidden());
         QCOMPARE(notification->accessibleName(), QString());
+        const auto *text = notification->findChild<AnnouncementText *>();
+        QVERIFY(text);
+        QCOMPARE(text->accessibleName(), QString());
     }
 
     // After every press both controls that take the focus say where the player is: the command
