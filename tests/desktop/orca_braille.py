@@ -17,8 +17,8 @@ import unittest
 
 from braille import Display
 from desktop import until
-from orca_speech import game_words, play_with_orca, says
-from scenes import AXE, BOX_TITLE, CAVE, HALLWAY, OUTSIDE, START, WINDOW_TITLE
+from orca_speech import PRESSES, game_words, play_with_orca, says
+from scenes import BOX_TITLE, OUTSIDE, START, WINDOW_TITLE
 
 
 def words(text):
@@ -76,13 +76,8 @@ class TestOrcaBraille(unittest.TestCase):
         orca.hear(lambda said: says(said, START.description))
         # Each press: type over the command box, Tab to Go, Space; then the new scene, or the
         # question alone where the scene is the same, on the display; and back to the command box.
-        walk = [("go in", CAVE, str(CAVE)),
-                ("keep walking", HALLWAY, str(HALLWAY)),
-                ("xyz", HALLWAY, HALLWAY.prompt),  # nothing changes
-                ("left", AXE, str(AXE)),
-                ("quit", AXE, AXE.prompt)]  # only the scene number changes
         scene = START
-        for command, after, expected in walk:
+        for command, after, expected in PRESSES:
             keyboard.keys("ctrl+a")
             keyboard.type(command)
             to_go(scene)

@@ -69,6 +69,16 @@ def says(said, expected):
 NEW_WINDOW = {"Window:Activate:", "Object:StateChanged:Focused"}
 
 
+# The walk's presses of Go, from the start: the command typed, the scene then, and what a screen
+# reader is to present of it.
+PRESSES = [("go in", CAVE, str(CAVE)),
+           ("keep walking", HALLWAY, str(HALLWAY)),
+           ("xyz", HALLWAY, HALLWAY.prompt),  # nothing changes
+           ("xyz", HALLWAY, HALLWAY.prompt),  # nor again
+           ("left", AXE, str(AXE)),
+           ("quit", AXE, AXE.prompt)]  # only the scene number changes
+
+
 def listened_for(bus):
     """What the clients of the accessibility bus listen for, as its registry says."""
     (events,) = call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
@@ -297,14 +307,8 @@ def walk_with_orca(test):
     # Each press: type over the command box, Tab to Go (read with the scene so far), Space; then
     # what the press is heard as (the new scene, or the question alone where the scene is the same),
     # and the way back to the command box.
-    walk = [("go in", CAVE, str(CAVE)),
-            ("keep walking", HALLWAY, str(HALLWAY)),
-            ("xyz", HALLWAY, HALLWAY.prompt),  # nothing changes
-            ("xyz", HALLWAY, HALLWAY.prompt),  # nor again
-            ("left", AXE, str(AXE)),
-            ("quit", AXE, AXE.prompt)]  # only the scene number changes
     scene = START
-    for command, after, expected in walk:
+    for command, after, expected in PRESSES:
         keyboard.keys("ctrl+a")
         keyboard.type(command)
         hears("Tab to Go reads Go and the scene", ["Go", str(scene)], "key", "Tab")
