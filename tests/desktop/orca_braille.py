@@ -33,10 +33,6 @@ class TestOrcaBraille(unittest.TestCase):
             self.assertTrue(ok, f"the display showed {seen!r}")
 
     def test_walk(self):
-        display = Display(tempfile.gettempdir())
-        if not until(display.listens, unless=display.ended):
-            print(f"orca_braille skipped: brltty cannot run here: {display.why()}")
-            sys.exit(77)
         played = play_with_orca(self, display.env)
         orca, keyboard = played.orca, played.keyboard
         check = self.check
@@ -94,8 +90,18 @@ class TestOrcaBraille(unittest.TestCase):
         display.close()
 
 
-if __name__ == "__main__":
+def display_or_skip():
+    """The display, or the one line that says why there is none, and the skip's status."""
     if not shutil.which("brltty"):
         print("orca_braille skipped: brltty is not installed")
         sys.exit(77)
+    display = Display(tempfile.gettempdir())
+    if not until(display.listens, unless=display.ended):
+        print(f"orca_braille skipped: brltty cannot run here: {display.why()}")
+        sys.exit(77)
+    return display
+
+
+if __name__ == "__main__":
+    display = display_or_skip()
     unittest.main(verbosity=2)
