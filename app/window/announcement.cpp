@@ -83,10 +83,9 @@ std::optional<QString> Announcement::toSay(const Outcome &outcome, bool focusDes
 
 QAccessibleInterface *Announcement::accessible(const QString &className, QObject *object)
 {
-    auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1StringView(staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1StringView(AnnouncementText::staticMetaObject.className()))
-        return new ShownText(widget);
+        return new ShownText(static_cast<QWidget *>(object));
     return nullptr;
 }

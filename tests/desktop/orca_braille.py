@@ -84,7 +84,9 @@ class TestOrcaBraille(unittest.TestCase):
         # Running away: the box, and once it is gone, Go again, and the scene of a press on it.
         to_go(scene)
         shows("the box shows its button", "OK", BOX_TITLE, "space")
+        orca.forget()
         shows("after the box the focus is back on Go", "Go", WINDOW_TITLE, "Return")
+        orca.hear(lambda said: says(said, str(START)))
         reads("Space on Go shows the new scene", str(OUTSIDE), "space")
         played.end()
         display.close()

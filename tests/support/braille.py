@@ -136,7 +136,10 @@ class Display:
         read = last = shown
         while not done(" ".join(read.split())):
             os.write(self.terminal, self.right)
-            shown, seen = self.wait(lambda shown: True, after=seen)
+            try:
+                shown, seen = self.wait(lambda shown: True, after=seen)
+            except AssertionError as error:
+                raise AssertionError(f"{error}, having read {' '.join(read.split())!r}")
             read, last = joined(read, last, shown), shown
         return " ".join(read.split())
 
