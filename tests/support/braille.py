@@ -21,6 +21,8 @@ import pyte
 from desktop import PATIENCE
 
 CELLS = 40
+# The braille patterns in Unicode, as the terminal draws the cells.
+BLANK, LAST_CELL = "\u2800", "\u28ff"
 # BrlAPI's port is 4101 plus the number in its host name.
 FIRST_PORT = 4101
 
@@ -92,7 +94,11 @@ class Display:
                 break
             with self.changed:
                 self.stream.feed(chunk)
-                # The first line is the text of the cells, the second the cells themselves.
+                # The first line is the text of the cells, the second the cells themselves, drawn
+                # after it: the display shows something new once all its cells are drawn.
+                cells = self.screen.display[1][:CELLS]
+                if not all(BLANK <= cell <= LAST_CELL for cell in cells):
+                    continue
                 shown = self.screen.display[0][:CELLS]
                 if shown != self.shown:
                     self.shown = shown
