@@ -12,6 +12,7 @@ client where it is."""
 import curses
 import os
 import pty
+import random
 import socket
 import subprocess
 import threading
@@ -28,8 +29,9 @@ FIRST_PORT = 4101
 
 
 def free_port_number():
-    """A number whose BrlAPI port is free on the loopback now."""
-    for number in range(1, 200):
+    """A number whose BrlAPI port is free on the loopback now, drawn at random: the runs of a
+    suite beside each other do not ask the same one at once."""
+    for number in random.sample(range(1, 60000 - FIRST_PORT), 200):
         with socket.socket() as probe:
             try:
                 probe.bind(("127.0.0.1", FIRST_PORT + number))
