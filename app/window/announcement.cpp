@@ -38,6 +38,8 @@ namespace {
 
 // The label as assistive technology sees it: on show, as the notification it is in seems to be
 // once it has appeared. A screen reader shows only the labels of a notification that are on show.
+// It still takes no room on screen (Qt gives a hidden widget none), so a screen reader's review of
+// what the window shows never comes upon it.
 class ShownText : public QAccessibleWidget
 {
 public:

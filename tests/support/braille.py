@@ -7,8 +7,8 @@ brltty runs its TTY driver on a pseudo-terminal: it draws on that terminal the t
 on show (each cell back through brltty's text table) and reads the terminal's keys as the
 display's own (the arrows pan). The test keeps a terminal emulator (pyte) on the other side, so
 that what it reads is the screen, not brltty's way of drawing it. BrlAPI listens on the loopback
-without authentication, at a port no other server holds; BRLAPI_HOST and BRLAPI_AUTH tell a
-client where it is."""
+without authentication, at a port drawn at random that no other server held a moment before;
+BRLAPI_HOST and BRLAPI_AUTH tell a client where it is."""
 import curses
 import os
 import pty
