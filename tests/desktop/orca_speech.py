@@ -242,6 +242,10 @@ def play_with_orca(test, orca_env=None):
         start_accessibility_bus(), Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
         | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
+    # The player's keyboard is there before Orca, as on a desktop. Mutter's is made at a first
+    # key, and an Orca that heard that key late, once the game's window was up, would take the
+    # window's focus from the key, in silence, and so never say the command box.
+    keyboard = player_keyboard()
     orca = Orca(dict(env, **(orca_env or {})))
     heard = orca.hear(lambda said: True, of_the_game=False)
     check("Orca starts, and says so", heard, heard)
@@ -250,7 +254,6 @@ def play_with_orca(test, orca_env=None):
     check("Orca listens for a new window", until(lambda: NEW_WINDOW <= listened_for(bus)),
           listened_for(bus))
     on_wayland = "WAYLAND_DISPLAY" in env
-    keyboard = player_keyboard()
     murkden = game.start(test, wayland=on_wayland, base=env)
     if on_wayland:
         # The compositor gives the new window the keyboard, and weston's own window on the X
