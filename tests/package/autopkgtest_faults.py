@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: MIT
 """The package's own tests (debian/tests) can fail: each runs against a staged install of this
 build, as the package lays it out, and passes on it, and fails on one made wrong for it: a game
-that ends with status 1 when its window is closed, one whose window has another size, one that
-never acts on Go, one whose raster buffer plugin (a build against Qt 6.4) lies where the game
-does not look for it, so that on Wayland it starts Mesa's driver, an icon of the wrong size, a
-metainfo that appstream finds fault with, even if only at its pedantic level. A metainfo that
-appstream finds nothing to say of passes. Nothing is installed on this machine: the tests read
-the staged install through MURKDEN_ROOT.
+that ends with status 1 when its window is closed, one whose window has another size (twice it,
+or a quarter more), one whose window shows without its frame on Wayland, one that never acts on
+Go, one whose raster buffer plugin (a build against Qt 6.4) lies where the game does not look
+for it, so that on Wayland it starts Mesa's driver, an icon of the wrong size, a metainfo that
+appstream finds fault with, even if only at its pedantic level. A metainfo that appstream finds
+nothing to say of passes. Nothing is installed on this machine: the tests read the staged install
+through MURKDEN_ROOT.
 
 Run in a session (tests/tools/session), with the application id in MURKDEN_APP_ID:
     autopkgtest_faults.py BUILD-DIR SOURCE-DIR IGNORES-GO
@@ -59,6 +60,17 @@ def crashes_on_close(root):
 def twice_the_size(root):
     """The game's window twice its size, as Qt scales it."""
     wrapped(root, before="QT_SCALE_FACTOR=2 ")
+
+
+def a_little_larger(root):
+    """The game's window a quarter larger than its size, which the Wayland frame check alone
+    would let through."""
+    wrapped(root, before="QT_SCALE_FACTOR=1.25 ")
+
+
+def no_frame(root):
+    """The game's window without its frame on Wayland, as Qt shows it when asked for none."""
+    wrapped(root, before="QT_WAYLAND_DISABLE_WINDOWDECORATION=1 ")
 
 
 def ignores_go(root):
@@ -125,6 +137,7 @@ class TestAutopkgtestFaults(unittest.TestCase):
 
     def test_each_fails_on_its_fault(self):
         for fault, breaks in [(None, None), (crashes_on_close, "plays"), (twice_the_size, "plays"),
+                              (a_little_larger, "plays"), (no_frame, "plays"),
                               (ignores_go, "plays"), (plugin_elsewhere, "plays"),
                               (wrong_icon, "installed-files"),
                               (homepage, None), (unknown_tag, "installed-files"),
