@@ -181,8 +181,8 @@ class TestWayland(WaylandGameTest):
                          command)
         self.play("go in")
         self.shows(CAVE)
-        self.assertEqual(len([w for w in self.windows() if w.title == BOX_TITLE]), 1,
-                         "a second box came up")
+        boxes = [w.toplevel for w in self.windows() if w.title == BOX_TITLE]
+        self.assertEqual(boxes[-1], box.toplevel, "a second box came up")
 
     # The window as the desktop knows it: its title, the application id that its desktop entry
     # and icon are named after, a fixed size (its content 366 × 293 within the frame, which
@@ -238,6 +238,30 @@ class TestWayland(WaylandGameTest):
     # game draws its frame around the box's content. While the box is open, the window takes
     # no click and no key.
     def test_box_goes_with_a_click(self):
+        # Weston places each new window at a place of its own choosing: where the box covers all
+        # of Go, it goes with Enter and comes up again elsewhere.
+        for _ in range(10):
+            box, alert, box_frame, free = self.box_beside_go()
+            if free:
+                break
+            xdotool("key", "Return")
+            self.assertTrue(self.until(lambda: next(w for w in self.windows()
+                                                    if w.toplevel == box.toplevel).gone))
+            self.shows(START)
+        else:
+            self.fail("each box covered Go")
+        ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryComponent().getExtents(
+            pyatspi.WINDOW_COORDS)
+        # A click on Go, where the box does not cover it, reaches nothing: no second box comes
+        # up.
+        self.click(free[len(free) // 2])
+        self.click((ok.x + ok.width // 2, ok.y + ok.height // 2),
+                   self.content_origin(box_frame, box, alert))
+        self.box_goes(box, "go away")
+
+    def box_beside_go(self):
+        """The run-away box brought up, where the compositor shows it (its frame's top left
+        corner), and the points of Go in the window that it does not cover."""
         self.pointer_away()
         before = Screen(self.x_display)
         self.play("go away")
@@ -258,10 +282,6 @@ class TestWayland(WaylandGameTest):
             self.fail("the pointer found no box on screen")
         box_frame = (probe[0] - round(on_box[0] * SCALE), probe[1] - round(on_box[1] * SCALE))
         box = next(w for w in self.windows() if w.toplevel == box.toplevel)
-        ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")[0].queryComponent().getExtents(
-            pyatspi.WINDOW_COORDS)
-        # A click on Go, where the box (which the compositor puts in the window's middle) does
-        # not cover it, reaches nothing: no second box comes up.
         gx, gy, gw, gh = box.geometry
         covered = (box_frame[0] + gx * SCALE, box_frame[1] + gy * SCALE, gw * SCALE, gh * SCALE)
         go = find(self.accessible, pyatspi.ROLE_PUSH_BUTTON, "Go")[0].queryComponent().getExtents(
@@ -270,11 +290,7 @@ class TestWayland(WaylandGameTest):
                 for x in range(go.x + 2, go.x + go.width - 2, 2)
                 if not (0 <= self.origin[0] + x * SCALE - covered[0] < covered[2]
                         and 0 <= self.origin[1] + y * SCALE - covered[1] < covered[3])]
-        self.assertTrue(free, "the box covers Go")
-        self.click(free[len(free) // 2])
-        self.click((ok.x + ok.width // 2, ok.y + ok.height // 2),
-                   self.content_origin(box_frame, box, alert))
-        self.box_goes(box, "go away")
+        return box, alert, box_frame, free
 
     # Down the hallway's left fork the torch and the axe are picked up. Every item shows in
     # whole blocks of one colour each, each the colour of its picture's pixel, without blur.
