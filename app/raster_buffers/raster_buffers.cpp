@@ -8,33 +8,27 @@
 
 using namespace Qt::StringLiterals;
 
-QLatin1StringView rasterBuffersBuiltFor()
+QString rasterBuffersPlugin()
 {
 #ifdef MURKDEN_RASTER_BUFFERS
-    return QLatin1StringView(QT_VERSION_STR);
+    return QStringLiteral(MURKDEN_RASTER_BUFFERS);
 #else
     return {};
 #endif
 }
 
-bool rasterBuffersFit(
-    QLatin1StringView builtQt, QLatin1StringView runningQt, bool integrationNamed, bool pluginFound)
-{
-    return !builtQt.isEmpty() && runningQt == builtQt && !integrationNamed && pluginFound;
-}
-
 void useRasterBuffers()
 {
-#ifdef MURKDEN_RASTER_BUFFERS
+    if (rasterBuffersPlugin().isEmpty() || qstrcmp(qVersion(), QT_VERSION_STR) != 0
+        || qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+        return;
     // The plugin lies where it was installed beside the program, found from the program's own
     // file as Qt finds it for applicationDirPath(), which needs the application.
     const QDir program = QFileInfo(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath()).dir();
-    const QFileInfo plugin(program.filePath(QStringLiteral(MURKDEN_RASTER_BUFFERS)));
-    if (!rasterBuffersFit(rasterBuffersBuiltFor(), QLatin1StringView(qVersion()),
-            qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"), plugin.exists()))
+    const QFileInfo plugin(program.filePath(rasterBuffersPlugin()));
+    if (!plugin.exists())
         return;
     // Qt's factory looks for the plugin's folder below each library path.
     QCoreApplication::addLibraryPath(plugin.dir().filePath(u".."_s));
     qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "murkden-raster");
-#endif
 }

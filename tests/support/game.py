@@ -35,11 +35,18 @@ def start(test, wayland=False, base=None, **popen):
     return game
 
 
+def raster_buffers():
+    """The plugin of the game built here with its own raster buffers for Wayland (a build
+    against Qt before 6.5), where its start-up looks for it from the program's folder; None
+    where the build has none."""
+    found = glob.glob(f"{os.path.dirname(PROGRAM)}/../lib/**/"
+                      "wayland-graphics-integration-client/*.so", recursive=True)
+    return os.path.realpath(found[0]) if found else None
+
+
 def has_raster_buffers():
-    """Whether the game built here has its own raster buffers for Wayland (a build against Qt
-    before 6.5), where its start-up looks for them from the program's folder."""
-    return bool(glob.glob(f"{os.path.dirname(PROGRAM)}/../lib/**/"
-                          "wayland-graphics-integration-client/*.so", recursive=True))
+    """Whether the game built here has its own raster buffers for Wayland."""
+    return raster_buffers() is not None
 
 
 def x11_window():

@@ -211,6 +211,24 @@ class TestWayland(WaylandGameTest):
         self.assertNotEqual(mesa_drivers(self.game.pid), [],
                             "the game did not take the integration that the player named")
 
+    # On a Qt other than the build's, as after an update of Qt that the game was not rebuilt
+    # for, the game never loads its raster buffers, made of its build's Qt's private classes:
+    # the window gets its frame from Qt's EGL, as it would without them.
+    def test_another_qt(self):
+        if not game.has_raster_buffers():
+            self.skipTest("this build has no raster buffers to keep from another Qt")
+        self.game.kill()
+        self.game.wait()
+        # The sanitizers' runtime, where the game has it, need not be the first library loaded.
+        self.start(LD_PRELOAD=os.environ["MURKDEN_ANOTHER_QT"],
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+        self.assertHasTitleBar(self.main)
+        with open(f"/proc/{self.game.pid}/maps") as maps:
+            mapped = {line.split(None, 5)[-1].strip() for line in maps}
+        self.assertFalse(game.raster_buffers() in mapped,
+                         "the game loaded its raster buffers on another Qt")
+        self.assertNotEqual(mesa_drivers(self.game.pid), [], "the window's frame came without EGL")
+
     # By keyboard alone, the command box has the keyboard, Tab goes on to Go and Space presses
     # it; then a click on Go. Each time the window shows the new scene.
     def test_presses(self):
