@@ -182,6 +182,11 @@ private slots:
         QTest::newRow("a misuse of Qt, once the window is shown")
             << faulty << QStringList {} << Then::Nothing
             << u"murkden: a misuse of Qt, once the window is shown"_s << true;
+        // Another thread that has something to say once the game's last line is under way says
+        // nothing, so that the line stays the last.
+        QTest::newRow("a misuse of Qt, and another thread talking after it")
+            << faulty << QStringList {u"MURKDEN_FAULT=talking"_s} << Then::Nothing
+            << u"murkden: a misuse of Qt, once the window is shown"_s << true;
     }
 
     void failure()
