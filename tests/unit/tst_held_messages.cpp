@@ -7,6 +7,7 @@
 #include "held_messages.h"
 
 #include <QTest>
+#include <atomic>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -35,20 +36,29 @@ class TestHeldMessages : public QObject
 private slots:
     void twoThreadsAtOnce()
     {
-        constexpr int each = 20000;
+        // In short rounds that the two threads begin together, each spinning until both are
+        // there: on a busy machine a thread may otherwise say all of its messages while the
+        // other waits for a processor.
+        constexpr int rounds = 1000, each = 20;
         HeldMessages held;
         const QMessageLogContext context("qt.cpp", 1, "say", "qt.test");
+        std::atomic_int arrived = 0, refused = 0;
         const auto say = [&](QChar thread) {
-            for (int i = 0; i < each; ++i)
-                QVERIFY(held.hold(QtWarningMsg, context, thread + QString::number(i)));
+            for (int round = 0; round < rounds; ++round) {
+                arrived.fetch_add(1);
+                while (arrived.load() < 2 * (round + 1)) { }
+                for (int i = round * each; i < (round + 1) * each; ++i)
+                    refused += !held.hold(QtWarningMsg, context, thread + QString::number(i));
+            }
         };
         std::thread first(say, u'a');
         std::thread second(say, u'b');
         first.join();
         second.join();
+        QCOMPARE(refused, 0);
 
         const QList<HeldMessage> kept = held.messages();
-        QCOMPARE(kept.size(), 2 * each);
+        QCOMPARE(kept.size(), 2 * rounds * each);
         QHash<QChar, int> next;
         for (const HeldMessage &message : kept) {
             int &expected = next[message.message.front()];
