@@ -392,7 +392,7 @@ private slots:
         QTest::newRow("truncated")
             << good.left(700) << u"is damaged: it has 700 bytes instead of 822"_s;
         QTest::newRow("too long") << good + "x" << u"is damaged: it has 823 bytes instead of 822"_s;
-        QTest::newRow("no colour depth") << depth << u"cannot be read"_s;
+        QTest::newRow("no colour depth") << depth << u"cannot be read: "_s;
         QTest::newRow("wrong size") << wide << u"is 17 × 16 pixels instead of 16 × 16"_s;
     }
 
@@ -409,8 +409,12 @@ private slots:
 
         QString error;
         QVERIFY(Picture::read(path, &error).isNull());
-        QCOMPARE(error.left(error.indexOf(reason)), u"the picture %1 "_s.arg(path));
-        QVERIFY2(error.contains(reason), qPrintable(error));
+        const QString said = u"the picture %1 %2"_s.arg(path, reason);
+        // Qt's own words on what it could not read follow a colon.
+        if (reason.endsWith(u": "))
+            QVERIFY2(error.startsWith(said) && error.size() > said.size(), qPrintable(error));
+        else
+            QCOMPARE(error, said);
     }
 
     void missing()
