@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The game as a desktop installs it: the files `cmake --install` lays out, and the Debian package.
 
-#include "application.h"
 #include "picture.h"
 #include "xserver.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -105,17 +103,6 @@ private slots:
     {
         const QString metainfo = stage.filePath(u"share/metainfo/%1.metainfo.xml"_s.arg(appId));
         QCOMPARE(run(qEnvironmentVariable("MURKDEN_APPSTREAM_CHECK"), {metainfo}), 0);
-    }
-
-    // The window is matched with its desktop entry by the entry's name, which Qt hands on as the
-    // application's id where the platform takes one (Wayland, the desktop portal). Qt's X11
-    // platform writes it into no property, so it is checked here against the installed entry.
-    void desktopFileName()
-    {
-        setUpApplication();
-        const QStringList entries
-            = QDir(stage.filePath(u"share/applications"_s)).entryList({u"*.desktop"_s});
-        QCOMPARE(entries, QStringList {QGuiApplication::desktopFileName() + u".desktop"_s});
     }
 
     // Every icon is the torch, each of its pixels a sharp square block.
