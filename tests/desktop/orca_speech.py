@@ -247,8 +247,8 @@ def play_with_orca(test, orca_env=None):
     # window's focus from the key, in silence, and so never say the command box.
     keyboard = player_keyboard()
     orca = Orca(dict(env, **(orca_env or {})))
-    heard = orca.hear(lambda said: True, of_the_game=False)
-    check("Orca starts, and says so", heard, heard)
+    # Orca says something once it has started; where it says nothing, hear() ends the walk.
+    orca.hear(lambda said: True, of_the_game=False)
     # The player starts the game once Orca is ready for it, as on a desktop, where Orca has long
     # been running.
     check("Orca listens for a new window", until(lambda: NEW_WINDOW <= listened_for(bus)),
