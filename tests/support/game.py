@@ -44,11 +44,6 @@ def raster_buffers():
     return os.path.realpath(found[0]) if found else None
 
 
-def has_raster_buffers():
-    """Whether the game built here has its own raster buffers for Wayland."""
-    return raster_buffers() is not None
-
-
 def x11_window():
     """The game's window on the X server, once it shows."""
     return xdotool("search", "--sync", "--onlyvisible", "--name", f"^{WINDOW_TITLE}$")[0]

@@ -23,7 +23,7 @@ from Xlib import X, display
 from desktop import find, until, xdotool
 import game
 from game import APP_ID
-from mesa import mesa_drivers
+from mesa import mapped, mesa_drivers
 from pictures import read_bmp
 from scenes import BOX_TITLE, CAVE, GO, HALLWAY, ITEMS, START, TEXT1
 from toplevels import object_number, pointer_events
@@ -167,13 +167,17 @@ class TestWayland(WaylandGameTest):
         self.last_scene = self.scene()
         return found
 
+    def box_gone(self, box):
+        """Waits until the box has gone."""
+        self.assertTrue(self.until(lambda: next(w for w in self.windows()
+                                                if w.toplevel == box.toplevel).gone),
+                        "the box did not go")
+
     def box_goes(self, box, command):
         """The box goes, and no other comes up, the window starts over with the command box as
         it was (the box held the window back), and the game goes on. (Which window has the
         keyboard then is the compositor's to say.)"""
-        self.assertTrue(self.until(lambda: next(w for w in self.windows()
-                                                if w.toplevel == box.toplevel).gone),
-                        "the box did not go")
+        self.box_gone(box)
         self.assertEqual([w for w in self.windows() if w.title == BOX_TITLE and not w.gone], [],
                          "a second box came up")
         self.shows(START)
@@ -201,7 +205,7 @@ class TestWayland(WaylandGameTest):
     # (a build against Qt 6.4): with Qt's EGL one, the window gets its frame from EGL, which
     # maps Mesa's driver, as the player asked.
     def test_players_own_integration(self):
-        if not game.has_raster_buffers():
+        if not game.raster_buffers():
             self.skipTest("this build has no raster buffers: Qt 6.5 and later start no client "
                           "buffer integration for a raster window's frame")
         self.game.kill()
@@ -215,7 +219,7 @@ class TestWayland(WaylandGameTest):
     # for, the game never loads its raster buffers, made of its build's Qt's private classes:
     # the window gets its frame from Qt's EGL, as it would without them.
     def test_another_qt(self):
-        if not game.has_raster_buffers():
+        if not game.raster_buffers():
             self.skipTest("this build has no raster buffers to keep from another Qt")
         self.game.kill()
         self.game.wait()
@@ -223,9 +227,7 @@ class TestWayland(WaylandGameTest):
         self.start(LD_PRELOAD=os.environ["MURKDEN_ANOTHER_QT"],
                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
         self.assertHasTitleBar(self.main)
-        with open(f"/proc/{self.game.pid}/maps") as maps:
-            mapped = {line.split(None, 5)[-1].strip() for line in maps}
-        self.assertFalse(game.raster_buffers() in mapped,
+        self.assertNotIn(game.raster_buffers(), mapped(self.game.pid),
                          "the game loaded its raster buffers on another Qt")
         self.assertNotEqual(mesa_drivers(self.game.pid), [], "the window's frame came without EGL")
 
@@ -263,8 +265,7 @@ class TestWayland(WaylandGameTest):
             if free:
                 break
             xdotool("key", "Return")
-            self.assertTrue(self.until(lambda: next(w for w in self.windows()
-                                                    if w.toplevel == box.toplevel).gone))
+            self.box_gone(box)
             self.shows(START)
         else:
             self.fail("each box covered Go")
