@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-// The window as the player first sees it: its controls, their boxes and the keyboard.
+// The window as the player first sees it: its controls, their areas and the keyboard.
 
 #include "application.h"
 #include "form1.h"
@@ -84,13 +84,13 @@ private slots:
     void controls_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QRect>("area");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("visible");
 
         auto row
-            = [](const char *name, const char *kind, QRect box, const QString &text, bool visible) {
-                  QTest::newRow(name) << QString::fromLatin1(kind) << box << text << visible;
+            = [](const char *name, const char *kind, QRect area, const QString &text, bool shown) {
+                  QTest::newRow(name) << QString::fromLatin1(kind) << area << text << shown;
               };
         row("Image1", "Picture", twips(0, 0, 1440, 1440), {}, true);
         row("Label1", "QLabel", twips(1440, 0, 2055, 1455), scene::start.description, true);
@@ -113,14 +113,14 @@ private slots:
     void controls()
     {
         QFETCH(QString, kind);
-        QFETCH(QRect, box);
+        QFETCH(QRect, area);
         QFETCH(QString, text);
         QFETCH(bool, visible);
 
         auto *control = form->findChild<QWidget *>(QLatin1StringView(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
-        QCOMPARE(control->geometry(), box);
+        QCOMPARE(control->geometry(), area);
         QCOMPARE(textOf(control), text);
         QCOMPARE(control->isVisible(), visible);
         if (auto *label = qobject_cast<QLabel *>(control))
@@ -196,8 +196,8 @@ private slots:
         label->setText(u"\u2588\u2588\u2588 "_s.repeated(40));
         const QImage shot = form->grab().toImage();
         const qreal ratio = shot.devicePixelRatio();
-        const QRect box = label->geometry();
-        const QRect device(box.topLeft() * ratio, box.size() * ratio);
+        const QRect area = label->geometry();
+        const QRect device(area.topLeft() * ratio, area.size() * ratio);
         const QRect inside = device.marginsRemoved(QMargins(1, 1, 1, 1) * qRound(2 * ratio));
         bool inked = false;
         for (int y = device.top(); y <= device.bottom(); ++y) {

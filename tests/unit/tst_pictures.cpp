@@ -257,17 +257,17 @@ template<class Point> QStringList sample(const QImage &image, Point at)
     return rows;
 }
 
-QStringList centres(const QImage &shot, QRect box)
+QStringList centres(const QImage &shot, QRect area)
 {
-    return sample(blockCentres(shot, box), [](int x, int y) { return QPoint(x, y); });
+    return sample(blockCentres(shot, area), [](int x, int y) { return QPoint(x, y); });
 }
 
-// The same along the box's outermost device pixels: the picture's outer rows and columns
+// The same along the area's outermost device pixels: the picture's outer rows and columns
 // must reach them, with no border or margin.
-QStringList edges(const QImage &shot, QRect box)
+QStringList edges(const QImage &shot, QRect area)
 {
     const QRect device(
-        box.topLeft() * shot.devicePixelRatio(), box.size() * shot.devicePixelRatio());
+        area.topLeft() * shot.devicePixelRatio(), area.size() * shot.devicePixelRatio());
     auto along = [&](int i, int length) { return int((i + 0.5) * length / 16); };
     QStringList rows = sample(shot, [&](int x, int y) {
         const int px = x == 0 ? device.left()

@@ -53,13 +53,13 @@ struct Step
 };
 using Walk = QList<Step>;
 
-// Whether the label shows its whole caption, word-wrapped in its box with its own font.
+// Whether the label shows its whole caption, word-wrapped in its area with its own font.
 bool fits(const QLabel *label)
 {
-    const QRect box = label->contentsRect();
+    const QRect area = label->contentsRect();
     const QRect needed = label->fontMetrics().boundingRect(
-        box, int(label->alignment()) | Qt::TextWordWrap, label->text());
-    return box.contains(needed);
+        area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return area.contains(needed);
 }
 
 void type(Form1 &form, const QString &text)
@@ -87,7 +87,8 @@ private slots:
         QTest::addColumn<Walk>("walk");
         const QStringList none;
 
-        QTest::newRow("first press with an empty box") << Walk {{{}, {outside, u"1"_s, none}, {}}};
+        QTest::newRow("first press with an empty command box")
+            << Walk {{{}, {outside, u"1"_s, none}, {}}};
         QTest::newRow("go in typed before the first press")
             << Walk {{u"go in"_s, {cave, u"3"_s, none}, {}}};
         QTest::newRow("commands match exactly") << Walk {{u"Go in"_s, {outside, u"1"_s, none}, {}},
