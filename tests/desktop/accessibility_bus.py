@@ -5,8 +5,8 @@
 the others not; and a box it has read still answers once dismissed. (What Orca says after each
 press is orca_speech.py's.)
 
-Run in a desktop session (tests/tools/session --desktop), with the game in MURKDEN_PROGRAM and
-tests/support on PYTHONPATH:  accessibility_bus.py
+Run in a desktop session (tests/tools/session --desktop), with the environment that the suite
+gives every test (tests/CMakeLists.txt):  accessibility_bus.py
 """
 import unittest
 

@@ -4,8 +4,8 @@
 """What a player hears from the game with the Orca screen reader, playing by keyboard and with
 one click.
 
-Run in a desktop session (tests/tools/session --desktop), with the game in MURKDEN_PROGRAM and
-tests/support on PYTHONPATH:  orca_speech.py
+Run in a desktop session (tests/tools/session --desktop), with the environment that the suite
+gives every test (tests/CMakeLists.txt):  orca_speech.py
 or so in a Wayland session (tests/tools/session --wayland[=mutter|kwin]), where the game runs
 natively on Wayland, as a Wayland desktop starts it, and Orca keeps the session's X display, as
 such a desktop gives it one through XWayland (Orca starts on none without). The player's keys go

@@ -4,8 +4,8 @@
 """The built program natively on Wayland, under a real compositor, played with input that goes
 through it.
 
-Run in a Wayland session (tests/tools/session --wayland), with the game in MURKDEN_PROGRAM and
-its application id in MURKDEN_APP_ID, and tests/support on PYTHONPATH:  wayland.py
+Run in a Wayland session (tests/tools/session --wayland), with the environment that the suite
+gives every test (tests/CMakeLists.txt):  wayland.py
 
 The compositor is weston's desktop shell in a window of the session's X server, so a player's keys
 and clicks (XTEST, by xdotool) reach the game as the compositor's own input, and a screenshot of
@@ -325,7 +325,7 @@ class TestWayland(WaylandGameTest):
             screen = Screen(self.x_display)
             for item in ITEMS:
                 picture = read_bmp(item.picture if item.name in held else "backdrop.bmp")
-                left, top, width, height = (value * SCALE for value in item.box)
+                left, top, width, height = (value * SCALE for value in item.area)
                 # Inside the first and last blocks, which the items next to it may cover.
                 for y in range(height // 16, height - height // 16):
                     for x in range(width // 16, width - width // 16):

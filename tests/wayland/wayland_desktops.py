@@ -6,8 +6,7 @@ GNOME's Mutter and Plasma's KWin, each headless, as the compositor sees the game
 desktop asks a window to close.
 
 Run in their Wayland session (tests/tools/session --wayland=mutter or --wayland=kwin), with the
-game in MURKDEN_PROGRAM and its application id in MURKDEN_APP_ID, and tests/support on
-PYTHONPATH:  wayland_desktops.py
+environment that the suite gives every test (tests/CMakeLists.txt):  wayland_desktops.py
 
 What the game asks of the compositor comes from the compositor's log of its clients' requests
 and of its own events; KWin also tells what it makes of each window, through a KWin script. A
