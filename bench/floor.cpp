@@ -3,6 +3,7 @@
 // The floor: what Qt itself costs for the game's window. A window of the same size with the same
 // kinds and number of controls, the same texts, font and pictures, and no game: no script, no
 // checks. Its Go sets the texts that the game's first presses set, straight from what was typed.
+// Its texts and places copy the game's, and tests/lint/copies.py holds them to the tests'.
 // With MURKDEN_QUIT_AFTER_SHOW set it ends once it has first painted.
 
 #include "first_paint.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -52,12 +55,14 @@ int main(int argc, char *argv[])
                          u"choosing a choice press go. Go is also start."_s;
     QLabel *where = text(help, {96, 0, 137, 97});
     picture(u"backdrop.bmp"_s, {232, 0, 97, 97}, true);
-    const QString items[] = {u"axe"_s, u"knife"_s, u"sword"_s, u"torch"_s, u"pouch"_s, u"helmet"_s,
-        u"bronze-coins"_s, u"silver-coins"_s, u"gold-coins"_s};
-    for (int i = 0; i < 9; ++i) {
-        const int size = i == 8 ? 32 : 33;
-        picture(items[i] + u".bmp"_s, {232 + i / 3 * 32, i % 3 * 32, size, size}, false);
-    }
+    // The items, hidden, each where the game has it, in the inventory's order.
+    const std::pair<QString, QRect> items[] = {{u"axe.bmp"_s, {232, 0, 33, 33}},
+        {u"knife.bmp"_s, {232, 32, 33, 33}}, {u"sword.bmp"_s, {232, 64, 33, 33}},
+        {u"torch.bmp"_s, {264, 0, 33, 33}}, {u"pouch.bmp"_s, {264, 32, 33, 33}},
+        {u"helmet.bmp"_s, {264, 64, 33, 33}}, {u"bronze-coins.bmp"_s, {296, 0, 33, 33}},
+        {u"silver-coins.bmp"_s, {296, 32, 33, 33}}, {u"gold-coins.bmp"_s, {296, 64, 32, 32}}};
+    for (const auto &[file, area] : items)
+        picture(file, area, false);
     QLabel *choices = text(u"____ or ____?"_s, {0, 96, 129, 33});
     auto *command = new QLineEdit(&window);
     command->setGeometry(128, 96, 121, 35);
