@@ -19,21 +19,20 @@ With --instructions each program runs under callgrind instead, which counts the 
 each press from just before the Space until the program has said nothing for 0.3 s after that
 frame.   wayland_press.py [--instructions] GAME FLOOR [ROUNDS] [CYCLES]
 """
-import os
 import shutil
 import statistics
 import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
+from Xlib import X
 from Xlib.ext import xtest
 
 from callgrind import Counted
 from desktop import session_bus
-from keyboard import Keyboard
 from mutter import RemoteKeyboard
 from wayland_client import Client, compositor
+from x_keyboard import XKeyboard
 
 PRESSES = ("go in", "quit")
 # Set for --instructions: the folder of callgrind's counts.
@@ -41,25 +40,17 @@ counts = None
 NO_GL = {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "none"}
 
 
-class XKeyboard(Keyboard):
-    """The X server's keyboard, which weston reads in its window there."""
-
-    def __init__(self):
-        self.screen = display.Display(os.environ["DISPLAY"])
-        # Weston's window is the X server's only one; the pointer rests in its corner, on
-        # weston's desktop, where it lies on no window of the programs.
-        (weston,) = [w for w in self.screen.screen().root.query_tree().children
-                     if w.get_attributes().map_state == X.IsViewable]
-        weston.set_input_focus(X.RevertToParent, X.CurrentTime)
-        xtest.fake_input(self.screen, X.MotionNotify, x=1, y=1)
-        self.screen.sync()
-
-    def key(self, name, pressed):
-        xtest.fake_input(self.screen, X.KeyPress if pressed else X.KeyRelease,
-                         self.screen.keysym_to_keycode(XK.string_to_keysym(name)))
-
-    def flush(self):
-        self.screen.sync()
+def weston_keyboard():
+    """The X server's keyboard, given to weston's window, the X server's only one, with the
+    pointer resting in its corner, on weston's desktop, where it lies on no window of the
+    programs."""
+    keyboard = XKeyboard()
+    (weston,) = [w for w in keyboard.screen.screen().root.query_tree().children
+                 if w.get_attributes().map_state == X.IsViewable]
+    weston.set_input_focus(X.RevertToParent, X.CurrentTime)
+    xtest.fake_input(keyboard.screen, X.MotionNotify, x=1, y=1)
+    keyboard.flush()
+    return keyboard
 
 
 def released(interface, message, arguments):
@@ -140,7 +131,7 @@ def main():
     game, floor = arguments[0], arguments[1]
     rounds = int(arguments[2]) if len(arguments) > 2 else 10
     cycles = int(arguments[3]) if len(arguments) > 3 else 10
-    keyboard = RemoteKeyboard(session_bus()) if compositor() == "mutter" else XKeyboard()
+    keyboard = RemoteKeyboard(session_bus()) if compositor() == "mutter" else weston_keyboard()
     programs = {"game": (game, {}), "floor": (floor, {}), "floor 2": (floor, {}),
                 "limit": (floor, NO_GL)}
     # Each round's median of each press, by program.

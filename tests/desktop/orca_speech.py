@@ -31,10 +31,10 @@ import game
 from desktop import PATIENCE, call, find, session_bus, start_accessibility_bus, until, xdotool
 from gi.repository import Gio  # after desktop, which asks gi for Gio 2.0
 from fake_input import FakeKeyboard
-from keyboard import Keyboard
 from mutter import RemoteKeyboard
 from scenes import AXE, BOX_TITLE, CAVE, GO, HALLWAY, OUTSIDE, RAN_AWAY, START, WINDOW_TITLE
 from toplevels import toplevels
+from x_keyboard import XKeyboard
 
 # The game's own words, which Orca says among words of its own: a role, a state, the keys it
 # echoes, which differ from one Orca to the next. What Orca says is judged by the game's words in
@@ -177,16 +177,6 @@ class Orca:
                 return heard
         # The walk ends here; the session ends Orca and the game.
         raise AssertionError(f"Orca said no more in {PATIENCE} s than {heard!r}")
-
-
-class XKeyboard(Keyboard):
-    """The X server's keyboard, which the game reads on X11 and weston in its window there."""
-
-    def keys(self, combination):
-        xdotool("key", combination)
-
-    def type(self, text):
-        xdotool("type", "--delay", "10", text)
 
 
 def player_keyboard():
