@@ -9,8 +9,9 @@ import subprocess
 import threading
 import time
 
+from game import on_wayland
 from process import peak_kilobytes
-from toplevels import OBJECT, parse
+from toplevels import OBJECT, Windows, parse
 from xscreen import ENVIRONMENT
 
 # How long a program may take to show what is waited for.
@@ -23,9 +24,7 @@ class Client:
     has more time to show anything, and is quiet only once it has said nothing for longer."""
 
     def __init__(self, path, environment=None, counted=None):
-        # As a Wayland desktop starts it: no X11 display to fall back on.
-        variables = {name: value for name, value in ENVIRONMENT.items() if name != "DISPLAY"}
-        variables.update(XDG_SESSION_TYPE="wayland", WAYLAND_DEBUG="client", **(environment or {}))
+        variables = dict(on_wayland(ENVIRONMENT), WAYLAND_DEBUG="client", **(environment or {}))
         self.lines = queue.Queue()
         self.patience, self.quiet = (PATIENCE * 10, 0.3) if counted else (PATIENCE, 0.15)
         self.started = time.perf_counter()
@@ -35,9 +34,7 @@ class Client:
         if counted:
             counted.pid = self.process.pid
         threading.Thread(target=self._read, daemon=True).start()
-        self.xdg_surfaces = {}  # xdg_surface: its wl_surface
-        self.toplevels = {}  # xdg_toplevel: its wl_surface, for the windows not yet destroyed
-        self.main = None  # the wl_surface of the first window
+        self.windows = Windows()
         self.attached = set()  # the surfaces with a buffer attached since their last commit
 
     def _read(self):
@@ -60,22 +57,23 @@ class Client:
             # In the program's own log, what it sent is a request.
             if parsed := parse(line):
                 _, request, interface, number, message, arguments = parsed
-                self._follow(request, interface, number, message, arguments)
+                self.windows.follow("", request, interface, number, message, arguments)
+                attach = request and (interface, message) == ("wl_surface", "attach")
+                if attach and OBJECT.search(arguments):  # a buffer, not none
+                    self.attached.add(number)
                 return when, request, interface, number, message, arguments
 
-    def _follow(self, request, interface, number, message, arguments):
-        if not request:
-            return
-        ids = [int(i) for i in OBJECT.findall(arguments)]
-        if interface == "xdg_wm_base" and message == "get_xdg_surface":
-            self.xdg_surfaces[ids[0]] = ids[1]
-        elif interface == "xdg_surface" and message == "get_toplevel":
-            self.toplevels[ids[0]] = self.xdg_surfaces[number]
-            self.main = self.main or self.xdg_surfaces[number]
-        elif interface == "xdg_toplevel" and message == "destroy":
-            self.toplevels.pop(number, None)
-        elif interface == "wl_surface" and message == "attach" and ids:
-            self.attached.add(number)
+    @property
+    def toplevels(self):
+        """The program's windows not yet destroyed: each xdg_toplevel's number, and its
+        wl_surface's."""
+        return {window.toplevel[1]: window.wl_surface[1]
+                for window in self.windows.all if not window.gone}
+
+    @property
+    def main(self):
+        """The number of the first window's wl_surface."""
+        return self.windows.all[0].wl_surface[1] if self.windows.all else None
 
     def frame(self, surface=None, after=None):
         """Waits until the program commits a new frame to a surface (its first window's, unless

@@ -15,16 +15,21 @@ PROGRAM = os.environ.get("MURKDEN_PROGRAM")
 APP_ID = os.environ.get("MURKDEN_APP_ID")
 
 
+def on_wayland(base):
+    """An environment (base) as a Wayland desktop gives it to a program that it starts, the game
+    or a benchmark's: Qt picks its Wayland platform by itself, and the program has no X11 display
+    to fall back on."""
+    env = {name: value for name, value in base.items()
+           if name not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR")}
+    env["XDG_SESSION_TYPE"] = "wayland"
+    return env
+
+
 def environment(wayland=False, base=None):
     """The game's environment (base's, or this one's) as a desktop gives it, with assistive
-    technology told of it. On Wayland as a Wayland desktop starts a program: Qt picks its Wayland
-    platform by itself, and the game has no X11 display to fall back on."""
+    technology told of it; with wayland, on_wayland."""
     env = dict(base or os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    if wayland:
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
-            env.pop(name, None)
-        env["XDG_SESSION_TYPE"] = "wayland"
-    return env
+    return on_wayland(env) if wayland else env
 
 
 def start(test, wayland=False, base=None, **popen):

@@ -3,8 +3,9 @@
 """The game's windows as a Wayland compositor was asked for them (xdg-shell), and where it told
 its clients that the pointer is, read from the compositor's log of its clients' requests and of
 the events it sent: weston's own protocol log, or what libwayland writes for any compositor run
-with WAYLAND_DEBUG=server. The session names the log (MURKDEN_COMPOSITOR_LOG). Each version's
-way of writing the log is learnt here alone."""
+with WAYLAND_DEBUG=server. The session names the log (MURKDEN_COMPOSITOR_LOG). A program's own
+log (WAYLAND_DEBUG=client), as the benchmarks read it, is followed alike. Each version's way of
+writing a log is learnt here alone."""
 import os
 import re
 from typing import NamedTuple
@@ -62,40 +63,46 @@ def messages():
                 yield (client, not sent, *rest)
 
 
-def toplevels():
-    """The game's windows, first made first. A client's object numbers are reused once
-    destroyed, so the log is read in order."""
-    windows, by_toplevel, by_surface, wl_surfaces = [], {}, {}, {}
-    last_gone = None
-    for client, request, interface, number, message, arguments in messages():
+class Windows:
+    """The windows that a log tells of, message by message: each Toplevel, first made first. A
+    client's object numbers are reused once destroyed, so the log is followed in order."""
+
+    def __init__(self):
+        self.all = []
+        self.by_toplevel, self.by_surface, self.wl_surfaces = {}, {}, {}
+        self.last_gone = None
+
+    def change(self, index, **fields):
+        self.all[index] = self.all[index]._replace(**fields)
+
+    def follow(self, client, request, interface, number, message, arguments):
+        """Follows one message: (client, request?, interface, number, message, arguments)."""
         this = (client, number)
         values = [value.strip() for value in arguments.split(",")]
         ids = [(client, int(i)) for i in OBJECT.findall(arguments)]
-
-        def change(index, **fields):
-            windows[index] = windows[index]._replace(**fields)
+        change, windows = self.change, self.all
         if not request:
-            if interface == "xdg_toplevel" and message == "close" and this in by_toplevel:
-                index = by_toplevel[this]
+            if interface == "xdg_toplevel" and message == "close" and this in self.by_toplevel:
+                index = self.by_toplevel[this]
                 change(index, closes=windows[index].closes + 1)
         elif interface == "xdg_wm_base" and message == "get_xdg_surface":
-            wl_surfaces[ids[0]] = ids[1]
+            self.wl_surfaces[ids[0]] = ids[1]
         elif interface == "xdg_surface" and message == "get_toplevel":
-            windows.append(Toplevel(ids[0], this, wl_surfaces.get(this)))
-            by_toplevel[ids[0]] = by_surface[this] = len(windows) - 1
-            last_gone = None
+            windows.append(Toplevel(ids[0], this, self.wl_surfaces.get(this)))
+            self.by_toplevel[ids[0]] = self.by_surface[this] = len(windows) - 1
+            self.last_gone = None
         elif interface in ("wl_buffer", "wl_shm_pool") and message == "destroy":
-            if last_gone is not None and windows[last_gone].toplevel[0] == client:
-                change(last_gone, buffers_let_go=windows[last_gone].buffers_let_go + 1)
+            if self.last_gone is not None and windows[self.last_gone].toplevel[0] == client:
+                change(self.last_gone, buffers_let_go=windows[self.last_gone].buffers_let_go + 1)
         elif interface == "xdg_surface" and message == "set_window_geometry":
-            if this in by_surface:
-                change(by_surface[this], geometry=tuple(map(int, values)))
+            if this in self.by_surface:
+                change(self.by_surface[this], geometry=tuple(map(int, values)))
         elif interface == "wl_surface" and message == "set_buffer_scale":
             for index, window in enumerate(windows):
                 if window.wl_surface == this and not window.gone:
                     change(index, buffer_scale=int(values[0]))
-        elif interface == "xdg_toplevel" and this in by_toplevel:
-            index = by_toplevel[this]
+        elif interface == "xdg_toplevel" and this in self.by_toplevel:
+            index = self.by_toplevel[this]
             if message == "set_title":
                 change(index, title=arguments.strip('"'))
             elif message == "set_app_id":
@@ -106,9 +113,16 @@ def toplevels():
                 change(index, **{message[4:]: tuple(map(int, values))})
             elif message == "destroy":
                 change(index, gone=True)
-                del by_toplevel[this]
-                last_gone = index
-    return windows
+                del self.by_toplevel[this]
+                self.last_gone = index
+
+
+def toplevels():
+    """The game's windows in the compositor's log, first made first."""
+    windows = Windows()
+    for parsed in messages():
+        windows.follow(*parsed)
+    return windows.all
 
 
 def pointer_events():
