@@ -12,7 +12,7 @@ import pyatspi
 import game
 from desktop import find, start_accessibility_bus, until
 from mesa import mesa_drivers
-from scenes import BOX_TITLE, OUTSIDE, RAN_AWAY, WINDOW_SIZE, WINDOW_TITLE
+from scenes import BOX_TITLE, OUTSIDE, RAN_AWAY, START, WINDOW_SIZE, WINDOW_TITLE
 from toplevels import messages, toplevels
 
 
@@ -44,6 +44,7 @@ class WaylandGameTest(unittest.TestCase):
         frames = self.until(lambda: find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE))
         self.assertEqual(len(frames), 1, "the game's window is not on the accessibility bus")
         self.accessible = frames[0]
+        self.last_scene = START
 
     def box(self):
         """The run-away box once it is up, saying its text over the scene it ran away from: its
@@ -55,6 +56,7 @@ class WaylandGameTest(unittest.TestCase):
         self.assertEqual(len(alerts), 1)
         self.assertIn(RAN_AWAY, [label.name for label in find(alerts[0], pyatspi.ROLE_LABEL)])
         self.assertEqual(self.scene(), OUTSIDE)
+        self.last_scene = OUTSIDE
         return boxes[0], alerts[0]
 
     def box_told_modal(self):
@@ -119,3 +121,10 @@ class WaylandGameTest(unittest.TestCase):
     def scene(self):
         labels = find(self.accessible, pyatspi.ROLE_LABEL)
         return labels[0].name, labels[1].name
+
+    def shows(self, scene):
+        """Waits for the window to show this scene, or another than it showed last; then fails
+        if it does not show this one, with what it shows."""
+        self.until(lambda: (now := self.scene()) == scene or now != self.last_scene)
+        self.assertEqual(self.scene(), scene)
+        self.last_scene = scene

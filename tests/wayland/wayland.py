@@ -102,7 +102,6 @@ class TestWayland(WaylandGameTest):
 
     def setUp(self):
         super().setUp()
-        self.last_scene = START
         # The window's frame, as the game draws it around its content, is all that shows on the
         # black desktop.
         self.pointer_away()
@@ -136,13 +135,6 @@ class TestWayland(WaylandGameTest):
         top = height - extents.height - border
         return frame[0] + (border - x) * SCALE, frame[1] + (top - y) * SCALE
 
-    def shows(self, scene):
-        """Waits for the window to show this scene, or another than it showed last; then fails
-        if it does not show this one, with what it shows."""
-        self.until(lambda: (now := self.scene()) == scene or now != self.last_scene)
-        self.assertEqual(self.scene(), scene)
-        self.last_scene = scene
-
     def click(self, at, origin=None):
         """A click at this point of the window (or of what has its top left corner at origin),
         in logical pixels."""
@@ -161,11 +153,6 @@ class TestWayland(WaylandGameTest):
         for command in commands:
             self.type_command(command)
             self.click(GO)
-
-    def box(self):
-        found = super().box()
-        self.last_scene = self.scene()
-        return found
 
     def box_gone(self, box):
         """Waits until the box has gone."""

@@ -141,10 +141,6 @@ class TestWaylandDesktops(WaylandGameTest):
     def ended(self):
         return super().ended() or compositor_gone()
 
-    def shows(self, scene):
-        self.until(lambda: self.scene() == scene)
-        self.assertEqual(self.scene(), scene)
-
     def press(self, command):
         """Types the command and presses Go, as assistive technology does."""
         text = find(self.accessible, pyatspi.ROLE_TEXT)[0]
