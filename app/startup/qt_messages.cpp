@@ -92,7 +92,7 @@ void takeWaylandLog(int argc, char *argv[])
 
 } // namespace
 
-void catchFatalErrors(int argc, char *argv[])
+void catchQtMessages(int argc, char *argv[])
 {
     held = new HeldMessages;
     qtHandler = qInstallMessageHandler(onMessage);

@@ -15,7 +15,7 @@
 
 int runGame(int argc, char *argv[], const std::function<void(Form1 &)> &onShown)
 {
-    catchFatalErrors(argc, argv);
+    catchQtMessages(argc, argv);
     if (mayTryWayland(argc, argv))
         useRasterBuffers();
     QApplication app(argc, argv);
