@@ -41,12 +41,12 @@ public:
     // screen reader speaks the focus's new one: since Qt 6.8.
     static const bool focusDescriptionSpoken;
 
-    // What the announcement is to say after a press, if anything, on a Qt that
-    // does or does not tell of a new description (focusDescriptionSpoken). After a box the focus
-    // comes back to Go or the command box, where a screen reader reads the scene, so nothing
-    // more is said. Otherwise it is the new scene wherever the focus is, or only the question
-    // when the scene is still the one before. Where a screen reader hears Go's new description,
-    // and Go has the focus, that says the new scene.
+    // What the announcement is to say after a press, if anything, on a Qt that does or does not
+    // tell of a new description (focusDescriptionSpoken). After a box the focus comes back to Go
+    // or the command box, where a screen reader reads the scene, so nothing more is said.
+    // Otherwise it is the new scene wherever the focus is, or only the question when the scene is
+    // still the one before. Where a screen reader hears Go's new description, and Go has the
+    // focus, that says the new scene.
     static std::optional<QString> toSay(const Outcome &outcome, bool focusDescriptionSpoken);
 
     // How assistive technology sees the announcement and its text, for the application's
