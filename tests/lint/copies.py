@@ -26,11 +26,10 @@ def plays(path):
     Mesa's file names."""
     assigned = {node.targets[0].id: node.value for node in ast.parse(open(path).read()).body
                 if isinstance(node, ast.Assign) and isinstance(node.targets[0], ast.Name)}
-    mesa_pattern = assigned.get("MESA")
-    copies = {"CAVE": assigned.get("CAVE"), "SIZE": assigned.get("SIZE"),
-              # re.compile(r"..."): the pattern
-              "MESA": mesa_pattern.args[0] if isinstance(mesa_pattern, ast.Call) else None}
-    copies = {name: ast.literal_eval(value) if value else None for name, value in copies.items()}
+    if isinstance(assigned.get("MESA"), ast.Call):  # re.compile(r"..."): its pattern
+        assigned["MESA"] = assigned["MESA"].args[0]
+    copies = {name: ast.literal_eval(assigned[name]) if name in assigned else None
+              for name in ("CAVE", "SIZE", "MESA")}
     expected = {"CAVE": scenes.CAVE.description, "SIZE": scenes.WINDOW_SIZE,
                 "MESA": mesa.MESA.pattern}
     return [f"{path}: {name} is {copies[name]!r}, the tests' {value!r}"
@@ -49,14 +48,17 @@ def application_id(paths):
 
 
 def floor(path):
-    """The differences of the floor's copies: its texts, its size, its items' pictures and areas,
-    and Text1 and Go where a benchmark clicks into them."""
+    """The differences of the floor's copies: its texts, the commands its Go knows, its size,
+    its items' pictures and areas, and Text1 and Go where a benchmark clicks into them."""
     source = open(path).read()
     texts = {"".join(re.findall(LITERAL, found.group(0))) for found in JOINED.finditer(source)}
     differences = [f"{path}: no text is {text!r}" for text in
                    (scenes.START.description, scenes.START.prompt, scenes.CAVE.description,
-                    scenes.CAVE.prompt, scenes.WINDOW_TITLE, scenes.BOX_TITLE, scenes.RAN_AWAY,
-                    "go in", "quit") if text not in texts]
+                    scenes.CAVE.prompt, scenes.WINDOW_TITLE, scenes.BOX_TITLE, scenes.RAN_AWAY)
+                   if text not in texts]
+    differences += [f"{path}: Go knows {command!r}, which is no command of the game's"
+                    for command in re.findall(rf"\btyped == {LITERAL}", source)
+                    if command not in scenes.COMMAND_WORDS]
     size = re.search(r"setFixedSize\((\d+), (\d+)\)", source)
     if not size or tuple(map(int, size.groups())) != scenes.WINDOW_SIZE:
         differences.append(f"{path}: the window's size is not {scenes.WINDOW_SIZE}")

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Murkden developers
 # SPDX-License-Identifier: MIT
 """What the Python tests and benchmarks know of the game by heart: its scenes as a screen reader
-reads them (the description, then the question), the boxes' texts, the items, and where a player
-clicks into Text1 and on Go. They are scenes.h's, as the build writes them out (scenes_json.cpp)
-to the file that MURKDEN_SCENES names, so that both languages know the same game."""
+reads them (the description, then the question), the run-away box, the command words, the items,
+and where a player clicks into Text1 and on Go. They are scenes.h's, as the build writes them
+out (scenes_json.cpp) to the file that MURKDEN_SCENES names, so that both languages know the same
+game."""
 import json
 import os
 from typing import NamedTuple
@@ -43,6 +44,7 @@ SCENES = {name: Scene(**texts) for name, texts in _known["scenes"].items()}
 START, OUTSIDE, CAVE, HALLWAY, AXE = (SCENES[name] for name in
                                       ("start", "outside", "cave", "hallway", "axe"))
 WINDOW_TITLE, BOX_TITLE, RAN_AWAY = _known["windowTitle"], _known["boxTitle"], _known["ranAway"]
+COMMAND_WORDS = tuple(_known["commandWords"])
 # The window's fixed size, its content without a frame, in logical pixels.
 WINDOW_SIZE = tuple(_known["windowSize"])
 # Where a player clicks into Text1 and on Go, in the window's coordinates.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Murkden developers
 // SPDX-License-Identifier: MIT
-// Prints what the tests know of the game by heart (scenes.h) as JSON, for the tests and the
-// benchmarks in Python (scenes.py) and the lint of the copies that cannot read it: one source
-// for both languages. Each field keeps its name from scenes.h.
+// Writes what the tests know of the game by heart (scenes.h) as JSON, as much of it as the tests
+// and benchmarks in Python (scenes.py) and the lint of the copies read: one source for both
+// languages. Each field keeps its name from scenes.h.
 #include "scenes.h"
 
 #include <QJsonArray>
@@ -48,8 +48,7 @@ int main(int argc, char *argv[])
         inventory.append(QJsonObject {{u"control"_s, QLatin1StringView(item.control)},
             {u"picture"_s, item.picture}, {u"name"_s, item.name}, {u"area"_s, json(item.area)}});
     const QJsonObject known {{u"scenes"_s, scenes}, {u"windowTitle"_s, scene::windowTitle},
-        {u"ranAway"_s, scene::ranAway}, {u"chop"_s, scene::chop},
-        {u"clobbered"_s, scene::clobbered}, {u"boxTitle"_s, scene::boxTitle},
+        {u"ranAway"_s, scene::ranAway}, {u"boxTitle"_s, scene::boxTitle},
         {u"commandWords"_s, QJsonArray::fromStringList(scene::commandWords)},
         {u"items"_s, inventory},
         {u"windowSize"_s, QJsonArray {windowSize.width(), windowSize.height()}},
